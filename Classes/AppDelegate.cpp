@@ -1,0 +1,40 @@
+#include "AppDelegate.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/draw/SpriteSheets.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Events.h"
+#include "services/EventNames.h"
+
+using namespace engine;
+
+SurfaceFormat AppDelegate::surfaceFormat() const {
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool AppDelegate::didLaunch() {
+    auto& director = Director::shared();
+    if (!director.window()) director.setWindow(Window::open("Pennyfold", surfaceFormat()));
+    if (!director.window()) return false;
+
+    for (const auto* sheet : {"assets/sprites/gamefield.plist", "assets/menuUI/menu.plist",
+                              "assets/sprites/contacts.plist", "assets/rewards/rewards.plist"}) {
+        SpriteSheets::load(sheet);
+    }
+    director.setFrameInterval(kEveryFrame);
+
+    director.replaceScene(make<Scene>());
+    return true;
+}
+
+void AppDelegate::didEnterBackground() {
+    Director::shared().stopAnimation();
+    sendEvent(event::kShouldSave);
+    Audio::shared().pauseMusic();
+}
+
+void AppDelegate::willEnterForeground() {
+    Director::shared().startAnimation();
+    Audio::shared().resumeMusic();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Shows its children only inside a rectangle, and sorts them by global Z among themselves.
+class ClipNode : public Node {
+public:
+    /// In the node's own space. Until it is set, nothing shows.
+    void setStencil(Rect rect);
+    Rect stencil() const;
+};
+
+} // namespace engine

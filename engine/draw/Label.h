@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/draw/Shader.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Which font a label is set in.
+struct Font {
+    /// A TrueType or OpenType asset; `size` is its em in pixels.
+    static Font file(const std::string& asset, float size);
+    /// The installed font that comes closest to `family`.
+    static Font system(const std::string& family, float size);
+    static Font bitmap(const std::string& asset);
+};
+
+enum class Align { Left, Centre };
+
+/// A node that shows UTF-8 text and always has that text's size. Its anchor starts at the centre.
+class Label : public Node {
+public:
+    Label(const Font& font, const std::string& text);
+
+    /// An empty text has no width and the height of one line.
+    virtual void setString(const std::string& text);
+    const std::string& getString() const;
+
+    /// Wraps at `width`, which becomes the label's width. 0 ends that.
+    void setWrapWidth(float width);
+    /// Wraps at `width`, but stays as narrow as its longest line.
+    void setMaxLineWidth(float width);
+    void setAlignment(Align alignment);
+    /// From one baseline to the next, in place of the font's own distance.
+    void setLineHeight(float height);
+    /// Added between the lines.
+    void setLineSpacing(float spacing);
+    void setBlend(Blend blend);
+};
+
+} // namespace engine

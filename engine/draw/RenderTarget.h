@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/draw/Image.h"
+#include "engine/draw/Sprite.h"
+
+namespace engine {
+
+/// A texture to draw into, and a node that shows it.
+class RenderTarget : public Node {
+public:
+    enum class Mapping {
+        /// The whole view shrinks to fit the target.
+        WholeView,
+        PixelForPixel,
+    };
+
+    /// Starts transparent. Clipping works inside it.
+    RenderTarget(int width, int height, Mapping mapping);
+
+    void clear(ColorF color);
+    /// Draws `node` and all below it over what is there, at once, also when it is in no scene.
+    void render(Node& node);
+
+    /// Upside down.
+    Texture* texture() const;
+    /// The child that shows the texture upright.
+    Sprite* sprite() const;
+    Image readPixels() const;
+
+    /// Writes the picture as it is now after this frame, then calls `done` with whether that worked.
+    void savePng(const std::string& path, std::function<void(bool saved)> done);
+};
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Node.h"
+#include "tools/drive/Driver.h"
+
+/// The base of every fixture: an empty writable folder, and the means to run an application in it and to play it.
+/// The managers live as long as the process, so each test needs a process of its own, which CTest gives it.
+class Stage : public ::testing::Test {
+protected:
+    Stage();
+    ~Stage() override;
+
+    /// 540 x 960, and nothing drawn but for `shot`. Change it before the launch.
+    drive::Options options;
+
+    /// Starts the engine alone, with an empty scene.
+    void launchEngine();
+    /// Starts the game as a player would, and runs its first frame.
+    void launchGame();
+    /// Puts `scene` on stage, or else an empty one, and returns it.
+    engine::Scene* show(engine::Scene* scene = nullptr);
+    /// Runs `life` in a child process on the same writable folder, as an earlier launch. Only before this one's.
+    void inEarlierProcess(const std::function<void()>& life);
+
+    drive::Driver& driver() { return *_driver; }
+    void wait(double seconds) { _driver->wait(seconds); }
+    void tap(engine::Vec2 place) { _driver->tap(place); }
+
+    /// The class of the screen that is shown, as "SceneMenu".
+    std::string screen() const { return _driver->look().scene; }
+    /// The box of the topmost visible label with exactly this text, or sprite with this name.
+    std::optional<engine::Rect> find(const std::string& name) const;
+    bool sees(const std::string& name) const { return find(name).has_value(); }
+    /// Taps the middle of what `find` finds, and fails the test when that is nothing.
+    void tapOn(const std::string& name);
+
+    /// The colour on the screen at a place in the view.
+    engine::Color colorAt(engine::Vec2 place);
+    /// The root mean square, from 0 to 1, of what is heard over the next seconds. Needs `options.recordAudio`.
+    double loudness(double seconds);
+
+    /// A file in the writable folder.
+    std::string path(const std::string& name) const;
+    std::string readFile(const std::string& name) const;
+    void writeFile(const std::string& name, const std::string& bytes) const;
+
+private:
+    void launch(std::unique_ptr<engine::Application> application);
+
+    std::unique_ptr<drive::Driver> _driver;
+};
+
+/// Collects what is logged while it exists.
+class LogCapture {
+public:
+    LogCapture() { ::testing::internal::CaptureStderr(); }
+    ~LogCapture() { text(); }
+
+    /// Ends the capture.
+    const std::string& text();
+
+private:
+    std::optional<std::string> _text;
+};
+
+namespace engine {
+void PrintTo(const Color& color, std::ostream* out);
+void PrintTo(const Rect& rect, std::ostream* out);
+} // namespace engine
