@@ -1,0 +1,61 @@
+"""The two grounds and the chart behind the menu."""
+
+import math
+import random
+
+from PIL import Image
+
+from palette import AMBER, BLACK, DUSK, ORANGE, PLUM, grey
+from svg import box, circle, glow, gradient, render, square
+
+GROUND_SIZE = (180, 320)  # nothing but soft gradients, which may be stretched
+QUOTES = 256  # diagram.fsh counts on this width
+DOWNWARDS = {"x2": 0, "y2": 1}
+
+
+def ground(stops, light=""):
+    """A vertical gradient that covers the screen, with an optional light on it."""
+    return render(gradient(box(0, 0, 100, 100), stops, **DOWNWARDS) + light, *GROUND_SIZE, (100, 100))
+
+
+def dark_ground():
+    """Thins out towards the bottom: on the main page the amber ground and its chart dawn through it."""
+    return ground([(0, PLUM, 1), (0.35, DUSK, 0.97), (0.62, DUSK, 0.92), (1, DUSK, 0.74)])
+
+
+def amber_ground():
+    """The ground of the menu."""
+    return ground([(0, ORANGE, 1), (1, ORANGE, 1)], glow(50, 22, 85, AMBER))
+
+
+def prices():
+    """A price history between 0 and 1 whose end leads back to its start."""
+    chance = random.Random(11)
+    waves = [(cycles, chance.uniform(0, math.tau)) for cycles in (3, 5, 8, 13, 19, 29, 43)]
+    history = [sum(math.asin(math.sin(cycles * math.tau * quote / QUOTES + phase)) / cycles ** 0.6
+                   for cycles, phase in waves) for quote in range(QUOTES)]
+    low, high = min(history), max(history)
+    return [(price - low) / (high - low) for price in history]
+
+
+def graph():
+    """A quote per pixel: its price in red, the price before it in green."""
+    levels = [round(255 * price) for price in prices()]
+    image = Image.new("RGB", (QUOTES, 1))
+    image.putdata([(level, levels[quote - 1], 0) for quote, level in enumerate(levels)])
+    return image
+
+
+def files():
+    """The grounds, the three textures of the chart, and the statistic bars."""
+    unlit_dots = gradient(box(0, 0, 100, 100), [(0.25, BLACK, 1), (0.9, grey(0.1), 1)], **DOWNWARDS)
+    bar = box(0, 0, 64, 266, 10)
+    return {
+        "menuUI/background.png": amber_ground(),
+        "menuUI/backgroundGameB.png": dark_ground(),
+        "menuUI/diagramBg.png": square(unlit_dots, 64),
+        "menuUI/diagramDot.png": square(circle(50, 50, 36), 32),
+        "menuUI/diagramgraph.png": graph(),
+        "menuUI/menuBar.png": render(bar, 64, 256),
+        "menuUI/menuBarBackground.png": render(gradient(bar, [(0, PLUM, 0.1), (1, PLUM, 0.4)], **DOWNWARDS), 64, 256),
+    }
