@@ -123,13 +123,12 @@ def brushes():
 def close_loop(music):
     """Folds what rings on after the last bar back over the first, and cuts the loop just before the downbeat.
 
-    The cut lies where both channels are nearest to zero, so that the very first start is as clean as each repeat.
+    The cut lies where both channels linger near zero, so that the very first start is as clean as each repeat.
     """
     length = samples(BEATS * BEAT)
     loop = music[:length].copy()
     loop[:len(music) - length] += music[length:]
-    leads = np.arange(samples(0.02), samples(0.06))
-    lead = leads[np.abs(loop[-leads]).sum(axis=1).argmin()]
+    lead = min(range(samples(0.02), samples(0.06)), key=lambda back: np.abs(loop[-back - 8:-back + 8]).max())
     return np.roll(loop, lead, axis=0)
 
 
