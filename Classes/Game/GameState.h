@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+/// A game between two moves, as it is saved and as an undo returns to it. The game scene fills in the score, the money
+/// and the contacts; the board fills in the rest.
+struct GameState {
+    // A cell is five integers of `cells`. These are the places of its token's properties; the fourth is unused.
+    static constexpr int kIntsPerCell = 5;
+    static constexpr int kCellType = 0;
+    static constexpr int kCellGrows = 1;
+    static constexpr int kCellValue = 2;
+    static constexpr int kCellGrowthCounter = 4;
+    /// The unused integer of a cell, and all five of an empty one.
+    static constexpr int kEmpty = -1;
+    static constexpr int kIntsPerStone = 2;
+
+    int width = 0;
+    int height = 0;
+    int score = 0;
+    int money = 0;
+    int rescuePackagesUsed = 0;
+    std::array<int, 3> contactIds{};
+    std::array<int, 3> cooldowns{};
+    /// Row by row.
+    std::vector<int> cells;
+    /// The competitors still to come, each as its position and its value.
+    std::vector<int> stoneQueue;
+    int level = 0;
+    int tokensInLevel = 0;
+    int tokensTotal = 0;
+    int moneySpawnCounter = 0;
+    int stoneQueueSize = 0;
+    float lawsuitPressure = 0;
+    float nonProfitValue = 0;
+    int nextValue = 0;
+    int nextType = 0;
+    /// Unused, but carried through the saved-game file.
+    int spare = 0;
+
+    /// Whether play could have led to this record, so that it is safe to go on from.
+    bool isPlayable() const;
+    /// A record of another size belongs to another mode.
+    bool fitsBoard(int columns, int rows) const { return width == columns && height == rows; }
+
+    bool operator==(const GameState&) const = default;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "services/SecureData.h"
+
+/// The keys of the statistics. Installed games hold them, so they never change.
+namespace statistic {
+
+inline constexpr auto kGamesPlayed = "games_played";
+inline constexpr auto kMoneyTotal = "money_total";
+inline constexpr auto kCompetitorsRemoved = "comp_removed";
+inline constexpr auto kNonProfitsRemoved = "nonprofit_removed";
+/// Tokens of any kind that long fusions have removed.
+inline constexpr auto kTokensRemoved = "rem_comp";
+inline constexpr auto kUpgradeUses = "c_id_used_1_to_2";
+
+} // namespace statistic
+
+/// Counters over all of the player's games. Changes live in memory until `save`.
+class GameStatistics {
+public:
+    static GameStatistics& getInstance();
+
+    int getValue(const std::string& key) const { return store.getIntForKey(key); }
+    void setValue(const std::string& key, int value) { store.setIntForKey(value, key); }
+    /// The removed tokens also count towards their achievements.
+    void increaseValue(const std::string& key, int delta);
+
+    void save();
+
+private:
+    GameStatistics();
+
+    SecureData store;
+};

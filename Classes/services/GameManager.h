@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "vmk/AchievementController.h"
+
+/// Brings the services up at launch, then owns the achievements: it rewards, announces and saves them.
+class GameManager final : public vmk::AchievementControllerDelegate {
+public:
+    static GameManager& getInstance();
+
+    /// Once, before the first scene is built.
+    void init();
+
+    vmk::AchievementController& getAC() { return achievementController; }
+    /// Writes the achievements' state if it has changed. After a failure the next call tries again.
+    void saveState();
+
+    void AchievementUnlocked(vmk::Achievement* achievement, vmk::AchievementController* controller) override;
+    void AchievementProgressChanged(vmk::Achievement* /*achievement*/,
+                                    vmk::AchievementController* /*controller*/) override {}
+    void AchievementControllerShouldSave(vmk::AchievementController* /*controller*/) override { stateChanged = true; }
+
+private:
+    GameManager() = default;
+    ~GameManager();
+
+    /// Adds the strings file with this suffix in the device's language, or else in English.
+    static void loadLocalizedStrings(const std::string& suffix);
+    void initAchievements();
+    static void initSound();
+    void saveEverything();
+
+    vmk::AchievementController achievementController{"google"};
+    bool stateChanged = false;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Game/GameState.h"
+
+/// Keeps one game in progress for each mode in the writable folder. A damaged file counts as no saved game.
+class SaveGameManager {
+public:
+    static SaveGameManager& getInstance();
+
+    /// A failure is logged and keeps the earlier game.
+    void saveGameStateForMode(const GameState& state, const std::string& mode) const;
+    bool hasStateForMode(const std::string& mode) const;
+    /// Without a saved game this returns false and leaves `state` as it is. See also `GameState::fitsBoard`.
+    bool getGameStateForMode(const std::string& mode, GameState& state) const;
+    void removeCurrentState(const std::string& mode) const;
+
+    /// The bytes of a saved-game file, which hold neither the lawsuit pressure nor the non-profit value's fraction.
+    static std::string encode(const GameState& state);
+    /// Nothing, unless `bytes` are exactly one playable game.
+    static std::optional<GameState> decode(std::string_view bytes);
+
+private:
+    SaveGameManager() = default;
+};
