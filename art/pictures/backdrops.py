@@ -5,7 +5,7 @@ import random
 
 from PIL import Image
 
-from palette import AMBER, BLACK, DUSK, ORANGE, PLUM, grey
+from palette import AMBER, BLACK, DAWN, DUSK, ORANGE, PLUM, grey
 from svg import box, circle, glow, gradient, render, square
 
 GROUND_SIZE = (180, 320)  # nothing but soft gradients, which may be stretched
@@ -20,7 +20,7 @@ def ground(stops, light=""):
 
 def dark_ground():
     """Thins out towards the bottom: on the main page the amber ground and its chart dawn through it."""
-    return ground([(0, PLUM, 1), (0.35, DUSK, 0.97), (0.62, DUSK, 0.92), (1, DUSK, 0.74)])
+    return ground([(0, DUSK, 1), (0.3, DUSK, 0.99), (0.55, DUSK, 0.94), (0.75, DAWN, 0.8), (1, DAWN, 0.66)])
 
 
 def amber_ground():

@@ -5,7 +5,7 @@ Tokens are thick pieces seen from above and in front. A face is drawn flat, abou
 
 from PIL import Image, ImageColor
 
-from palette import (AMBER, BLACK, BLUE, CORAL, CREAM, FOREST, NAVY, NIGHT, PARCHMENT, RED, STOCKS, WHITE, WINE, grey)
+from palette import AMBER, BLACK, BLUE, CORAL, CREAM, FOREST, NAVY, NIGHT, PARCHMENT, RED, STOCKS, WHITE, WINE, grey
 from sheets import Sheet, strip
 from svg import arc, box, circle, group, line, masked, moved, path, pen, polar, polygon, render, solid, square
 from symbols import plus
@@ -26,9 +26,9 @@ def tilted(face, depth=0):
     return group(face, transform=f"translate(50 {FACE_Y + depth}) scale(1 {TILT})")
 
 
-def extruded(outline, thickness=THICKNESS):
+def extruded(outline):
     """The body that a flat shape sweeps from the top face down to the board."""
-    return "".join(tilted(outline, step / 2) for step in range(2 * thickness + 1))
+    return "".join(tilted(outline, step / 2) for step in range(2 * THICKNESS + 1))
 
 
 def piece(outline, side, face, shading=""):
@@ -75,7 +75,7 @@ def growth_ring(level):
 
 def non_profit():
     """A dark heart."""
-    outline = "M0 45C-26 30 -44 14 -44 -12C-44 -44 -13 -49 0 -34C13 -49 44 -44 44 -12C44 14 26 30 0 45Z"
+    outline = "M0 45C-26 31 -44 15 -44 -12C-44 -44 -14 -49 0 -36C14 -49 44 -44 44 -12C44 15 26 31 0 45Z"
 
     def heart(colour):
         return solid(outline, colour, 3.6)

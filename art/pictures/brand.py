@@ -1,8 +1,8 @@
 """The game's title, the maker's logo and sign, and the ground of the shared picture."""
 
 from lettering import DISPLAY_FACE, letter, word
-from palette import AMBER, BLACK, COPPER, CREAM, DUSK, GOLD, GREEN, NIGHT, PLUM, TRAY
-from svg import box, circle, glow, gradient, group, line, masked, moved, path, pen, placed, render, solid
+from palette import AMBER, BLACK, COPPER, CREAM, DUSK, GOLD, GREEN, NIGHT
+from svg import box, circle, glow, group, line, masked, moved, path, pen, placed, render, solid
 
 # The demo board is as wide as the title: any flatter, and it would not fit a tall phone.
 TITLE_WIDTH, TITLE_HEIGHT = 910, 260
@@ -11,27 +11,27 @@ BULBS_PER_CHASE = 4
 
 
 def folded_penny():
-    """A coin with its upper right edge folded over, on the icon grid."""
-    coin = circle(50, 50, 50, fill=AMBER) + circle(50, 50, 19, fill=COPPER) + circle(50, 50, 36, **pen(COPPER, 4))
-    flap = path("M10 20A50 50 0 0 0 90 20Z", fill=CREAM)
-    shadow = path("M5 20A50 48 0 0 0 95 20Z", fill=COPPER)
-    return placed(masked(coin + masked(shadow, circle(50, 50, 50)), box(0, 20, 100, 80)) + flap, 50, 50, 100, 42)
+    """A holed coin with its upper right edge folded over, on the icon grid."""
+    coin = circle(50, 50, 34, **pen(AMBER, 32)) + circle(50, 50, 39, **pen(COPPER, 3))
+    flap = path("M15 14A50 50 0 0 0 85 14Z", fill=CREAM)
+    shadow = masked(path("M11 14A50 50 0 0 0 89 14Z", fill=COPPER), circle(50, 50, 50))
+    return placed(masked(coin + shadow, box(0, 14, 100, 86)) + flap, 50, 50, 100, 42)
 
 
 def title():
     """The name, with a penny for its o, under a rising price."""
-    cap_height, tracking, coin = 142, -3, 116
+    cap_height, tracking, coin = 142, -3, 108
     head, head_width = word(DISPLAY_FACE, "penny", cap_height, tracking)
     f, f_width = letter(DISPLAY_FACE, "f", cap_height)
     tail, tail_width = word(DISPLAY_FACE, "ld", cap_height, tracking)
-    coin_x = head_width + f_width + coin / 2 - 6
+    coin_x = head_width + f_width + coin / 2 + 1
     width = coin_x + coin / 2 + tail_width
     name = (group(head, fill=CREAM) + group(moved(f, head_width, 0), moved(tail, coin_x + coin / 2, 0), fill=AMBER)
-            + placed(folded_penny(), coin_x, -48, coin))
-    price = (line("M18 -124H120L170 -152L225 -126L305 -172L355 -142L450 -186", GREEN, 11)
-             + placed(solid("M50 22L76 62H24Z", GREEN, 8), 456, -189, 70, 65))
+            + placed(folded_penny(), coin_x, -49, coin))
+    price = (line("M16 -120L80 -120L125 -142L180 -122L255 -160L305 -134L392 -176", GREEN, 11)
+             + placed(solid("M50 22L76 62H24Z", GREEN, 8), 398, -179, 70, 64))
     scale = TITLE_WIDTH / width
-    return group(name, price, transform=f"translate(0 {TITLE_HEIGHT - 52 * scale}) scale({scale})")
+    return group(name, price, transform=f"translate(0 {TITLE_HEIGHT - 54 * scale}) scale({scale})")
 
 
 def logo():
@@ -81,10 +81,10 @@ def sign_map():
 
 def share_ground():
     """Room for the board on the left; on the right the title and a plate for the score, which is written dark."""
-    night = gradient(box(0, 0, 800, 400), [(0, PLUM, 1), (1, DUSK, 1)])
+    night = box(0, 0, 800, 400, fill=DUSK)
     heading = group(title(), transform=f"translate(440 52) scale({320 / TITLE_WIDTH})")
     plates = box(530, 170, 140, 46, 23, fill=NIGHT) + box(440, 227, 320, 88, 44, fill=AMBER)
-    return night + box(13, 13, 374, 374, 22, fill=TRAY) + heading + plates
+    return night + heading + plates
 
 
 def files():

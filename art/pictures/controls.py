@@ -57,7 +57,7 @@ def games_service_icon():
 def files():
     """The controls. The short button only ever has a light caption, which its dark fill helps on the amber ground."""
     house = line("M8 48L50 9L92 48M21 40V89H40V62H60V89H79V40")
-    replay = line(arc(50, 53, 39, 62, 368)) + arrowhead(*polar(50, 53, 39, 8), 100)
+    replay = line(arc(50, 52, 39, 88, 385)) + arrowhead(*polar(50, 52, 39, 30), 128)
     play = circle(50, 50, 49) + solid("M40 32L70 50L40 68Z", BLACK, 8)
     rescue = box(3, 3, 994, 294, 40, fill=PANEL, stroke=AMBER, stroke_width=6)
     return {

@@ -13,10 +13,11 @@ WHITE = "#FFFFFF"
 BLACK = "#000000"
 
 NIGHT = "#1A0A21"
-DUSK = "#381848"
-PANEL = "#4A2559"
-TRAY = "#3C1D4A"
-MAUVE = "#8A5C96"
+DUSK = "#2A1038"
+DAWN = "#380A50"  # turns rose where the amber ground shines through it
+PANEL = "#452254"
+TRAY = "#381A46"
+LILAC = "#C58AE0"
 
 GOLD = "#FFD27A"
 COPPER = "#D97A1E"

@@ -1,6 +1,6 @@
 """What scores are written on: the game's header and the score card."""
 
-from palette import AMBER, MAUVE, PANEL, TRAY, grey
+from palette import LILAC, PANEL, TRAY, grey
 from svg import box, circle, icon, line, pen, render, square, turned
 
 # The header is as wide as the board. At 0.37 of that width it leaves room for a button between the two.
@@ -23,8 +23,8 @@ def files():
     return {
         "sprites/headerTop.png": render(top, HEADER_WIDTH, TOP_HEIGHT),
         "sprites/headerBottom.png": render(bottom, HEADER_WIDTH, BOTTOM_HEIGHT),
-        "sprites/headerSelection.png": render(box(0, 0, 322, 100, CORNER - 4, fill=AMBER), 322, 100),
-        "sprites/seperator.png": render(line("M4 14V70", MAUVE, 4), 8, 84),
+        "sprites/headerSelection.png": render(box(0, 0, 322, 100, CORNER - 4, fill=LILAC), 322, 100),
+        "sprites/seperator.png": render(line("M4 14V70", LILAC, 3), 8, 84),
         "menuUI/scoreCard.png": score_card(),
         "menuUI/scoreLine.png": square(circle(50, 50, 22), 16),
     }

@@ -2,21 +2,20 @@
 
 from palette import AMBER, BLACK, PLUM
 from sheets import Sheet
-from svg import box, circle, cut, icon, line, path, placed, solid, square, stencil, turned
-from symbols import COIN, HEART, LIFEBUOY, PADLOCK, PERSON, arrowhead, plus, rival, sparkle, star, struck
+from svg import box, circle, cut, icon, line, path, placed, solid, square, stencil
+from symbols import COIN, HEART, LIFEBUOY, MARKET_SIGN, PADLOCK, PERSON, plus, rival, sparkle, star, struck
 
 PIXELS = 128
 
-_GAVEL = placed(box(22, 6, 56, 32, 5) + line("M34 4V40M66 4V40", BLACK, 4) + line("M50 38V96", width=11), 52, 46, 96, 45)
-_BROOM = turned(line("M50 -6V48") + solid("M37 54H63L74 96H26Z") + line("M24 64H76M42 82L40 104M58 82L60 104", BLACK, 4),
-                38)
-_PRICE = line("M6 84L34 50L54 68L82 30") + arrowhead(84, 27, 36)
-_SUMMIT = (solid("M6 92L42 40L58 62L68 52L94 92Z") + line("M42 40V4", width=6) + solid("M44 6L68 15L44 25Z", rounding=5))
+_GAVEL = box(22, 6, 56, 32, 5) + line("M34 4V40M66 4V40", BLACK, 4) + line("M50 38V96", width=11)
+_BRISTLES = solid("M37 54H63L74 96H26Z") + line("M24 64H76M42 82L40 104M58 82L60 104", BLACK, 4)
+_BROOM = line("M50 -6V48") + _BRISTLES
+_SUMMIT = solid("M6 92L42 40L58 62L68 52L94 92Z") + line("M42 40V4", width=6) + solid("M44 6L68 15L44 25Z", rounding=5)
 
 # The challenges that come in tiers: their symbol and how many there are.
 TIERS = {
     "points": (COIN, 4),
-    "value": (_PRICE, 3),
+    "value": (path(MARKET_SIGN), 3),
     "peak": (_SUMMIT, 2),
     "rivals": (rival(50, 50, 108), 3),
 }
@@ -24,10 +23,10 @@ TIERS = {
 SINGLES = {
     "rescue": LIFEBUOY,
     "locked": placed(PADLOCK, 50, 50, 92),
-    "lawsuit": _GAVEL + line("M54 92H94"),
+    "lawsuit": placed(_GAVEL, 48, 49, 94, 45) + line("M54 92H94"),
     "nonprofit": placed(path(HEART), 50, 52, 110) + star(50, 51, 19, BLACK),
     "solo": struck(PERSON),
-    "sweep": _BROOM + sparkle(22, 24, 15) + sparkle(84, 72, 13),
+    "sweep": placed(_BROOM, 55, 45, 90, 38) + sparkle(22, 24, 15) + sparkle(84, 72, 13),
     "contacts": (placed(PERSON, 22, 44, 50) + placed(PERSON, 78, 44, 50) + placed(cut(PERSON, 7), 50, 56, 74)
                  + placed(PERSON, 50, 56, 74)),
 }

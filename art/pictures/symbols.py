@@ -6,7 +6,7 @@ from svg import arc, box, circle, cut, line, path, pen, placed, polar, polygon, 
 # These two are also glyphs of the fonts: their outer contours run clockwise, their holes the other way.
 PENNY_LETTER = "M33 24V78H46V63H54A19.5 19.5 0 0 0 54 24ZM46 35.5H53A8 8 0 0 1 53 51.5H46Z"
 MONEY_SIGN = "M0 50A50 50 0 0 1 100 50A50 50 0 0 1 0 50Z" + PENNY_LETTER
-MARKET_SIGN = "M0 100V62H24V100ZM36 100V34H60V100ZM72 100V0H96V100Z"
+MARKET_SIGN = "M0 80L33 36L52 55L68 33L54 22L100 4L98 54L84 44L54 85L35 66L15 92Z"
 
 HEART = "M50 88C22 68 7 53 7 35C7 10 39 4 50 27C61 4 93 10 93 35C93 53 78 68 50 88Z"
 SHIELD = "M50 6L87 19V48C87 71 70 86 50 94C30 86 13 71 13 48V19Z"
@@ -21,15 +21,15 @@ LIFEBUOY = (circle(50, 50, 33, **pen(width=28))
                       for quarter in range(4)))
 
 
-def arrow(x, y, heading, length, colour=WHITE):
+def arrow(x, y, heading, length):
     """A straight arrow with its tip at (x, y). The heading is in degrees, clockwise from up."""
-    shape = line(f"M50 58V{50 + length}", colour) + solid("M50 52L64 69H36Z", colour, 6)
+    shape = line(f"M50 58V{50 + length}") + solid("M50 52L68 73H32Z", rounding=6)
     return placed(shape, x, y, 100, heading)
 
 
 def arrowhead(x, y, heading):
     """The head for a curved line that ends at (x, y)."""
-    return placed(solid("M50 35L64 52H36Z", rounding=6), x, y, 100, heading)
+    return placed(solid("M50 33L67 54H33Z", rounding=6), x, y, 100, heading)
 
 
 def star(x, y, radius, colour=WHITE):
@@ -38,9 +38,9 @@ def star(x, y, radius, colour=WHITE):
     return solid(polygon(points), colour, radius / 5)
 
 
-def sparkle(x, y, radius, **style):
+def sparkle(x, y, radius):
     """A four-pointed glint."""
-    return placed(path("M50 0Q56 44 100 50Q56 56 50 100Q44 56 0 50Q44 44 50 0Z", **style), x, y, 2 * radius)
+    return placed(path("M50 0Q56 44 100 50Q56 56 50 100Q44 56 0 50Q44 44 50 0Z"), x, y, 2 * radius)
 
 
 def plus(x, y, reach, colour=WHITE, width=9):

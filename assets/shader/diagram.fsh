@@ -28,9 +28,9 @@ void main()
     vec2 across = (cell.x - vec2(0.0, 1.0)) * inverseSize.x;
     vec2 rows = floor((1.0 - BASE - CLIMB * across - SWING * prices) * resolution.y);
 
-    // The line fills the rows between the two prices, so that steep moves stay connected.
+    // The line is two dots thick and fills the rows between the two prices, so that steep moves stay joined.
     float below = cell.y - rows.x;
-    float line = step(min(rows.x, rows.y + 1.0), cell.y) * step(cell.y, max(rows.x, rows.y - 1.0));
+    float line = step(min(rows.x, rows.y + 1.0), cell.y) * step(cell.y, max(rows.x + 1.0, rows.y));
     float area = step(0.0, below) * max(0.5 - 1.6 * below * inverseSize.y, 0.12);
     float unlit = texture2D(background, v_texCoord * inverseSize).r;
 
