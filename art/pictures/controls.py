@@ -1,6 +1,6 @@
 """Buttons and other things to tap that are files of their own."""
 
-from palette import AMBER, BLACK, CREAM, PANEL, PLUM, WHITE
+from palette import AMBER, BLACK, CREAM, PLUM, TRAY, WHITE
 from sheets import strip
 from svg import arc, box, circle, cut, group, icon, line, masked, path, pen, placed, polar, render, solid, square
 from symbols import LIFEBUOY, arrowhead, plus
@@ -59,7 +59,7 @@ def files():
     house = line("M8 48L50 9L92 48M21 40V89H40V62H60V89H79V40")
     replay = line(arc(50, 52, 39, 88, 385)) + arrowhead(*polar(50, 52, 39, 30), 128)
     play = circle(50, 50, 49) + solid("M40 32L70 50L40 68Z", BLACK, 8)
-    rescue = box(3, 3, 994, 294, 40, fill=PANEL, stroke=AMBER, stroke_width=6)
+    rescue = box(3, 3, 994, 294, 40, fill=TRAY, stroke=AMBER, stroke_width=6)
     return {
         "menuUI/buttonLong.png": render(pill(*LONG_BUTTON), *LONG_BUTTON),
         "menuUI/buttonShort.png": render(pill(*SHORT_BUTTON, fill=BLACK, fill_opacity=0.3), *SHORT_BUTTON),

@@ -15,8 +15,8 @@ BLACK = "#000000"
 NIGHT = "#1A0A21"
 DUSK = "#2A1038"
 DAWN = "#380A50"  # turns rose where the amber ground shines through it
-PANEL = "#452254"
-TRAY = "#381A46"
+PANEL = "#532A64"
+TRAY = "#3E1E4D"
 LILAC = "#C58AE0"
 
 GOLD = "#FFD27A"

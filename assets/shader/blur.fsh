@@ -18,6 +18,7 @@ const vec3 SHADE = vec3(0.84, 0.72, 0.8);
 // What is lighter than the wash may glow through it. What is darker would swallow dark text, and is held back.
 const float LIGHT_GAIN = 1.25;
 const float DARK_GAIN = 0.55;
+const vec3 LUMA = vec3(0.3, 0.59, 0.11);
 
 void main()
 {
@@ -32,6 +33,7 @@ void main()
     }
 
     vec3 detail = (sum / total - color.rgb) * (1.0 - color.a);
-    vec3 washed = color.rgb + max(detail, 0.0) * LIGHT_GAIN + min(detail, 0.0) * DARK_GAIN;
+    float lighter = smoothstep(-0.1, 0.05, dot(detail, LUMA));
+    vec3 washed = color.rgb + detail * mix(DARK_GAIN, LIGHT_GAIN, lighter);
     gl_FragColor = vec4(washed * mix(vec3(1.0), SHADE, dir.y), 1.0) * v_color;
 }
