@@ -8,8 +8,14 @@ namespace engine {
 class ClipNode : public Node {
 public:
     /// In the node's own space. Until it is set, nothing shows.
-    void setStencil(Rect rect);
-    Rect stencil() const;
+    void setStencil(Rect rect) { _stencil = rect; }
+    Rect stencil() const { return _stencil; }
+
+protected:
+    void drawTree(Renderer& renderer, const DrawState& state) override;
+
+private:
+    Rect _stencil;
 };
 
 } // namespace engine

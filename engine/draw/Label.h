@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "engine/core/Clock.h"
 #include "engine/draw/Shader.h"
+#include "engine/draw/TextLayout.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -14,9 +17,10 @@ struct Font {
     /// The installed font that comes closest to `family`.
     static Font system(const std::string& family, float size);
     static Font bitmap(const std::string& asset);
-};
 
-enum class Align { Left, Centre };
+    Typeface* typeface = nullptr;
+    float size = 0;
+};
 
 /// A node that shows UTF-8 text and always has that text's size. Its anchor starts at the centre.
 class Label : public Node {
@@ -25,7 +29,7 @@ public:
 
     /// An empty text has no width and the height of one line.
     virtual void setString(const std::string& text);
-    const std::string& getString() const;
+    const std::string& getString() const { return _text; }
 
     /// Wraps at `width`, which becomes the label's width. 0 ends that.
     void setWrapWidth(float width);
@@ -36,7 +40,24 @@ public:
     void setLineHeight(float height);
     /// Added between the lines.
     void setLineSpacing(float spacing);
-    void setBlend(Blend blend);
+    void setBlend(Blend blend) { _blend = blend; }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+    virtual Color textColor() const { return color(); }
+
+private:
+    void layOut();
+    TextMotion trackMotion(const Transform& toWorld);
+
+    Font _font;
+    std::string _text;
+    TextFormat _format;
+    std::vector<PlacedGlyph> _glyphs;
+    Blend _blend = Blend::Normal;
+
+    Transform _lastToWorld;
+    Clock::TimePoint _lastDrawn;
 };
 
 } // namespace engine

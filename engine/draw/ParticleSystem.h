@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/draw/Texture.h"
 #include "engine/scene/Node.h"
@@ -59,7 +60,44 @@ public:
     /// Each particle shows the part that `rectOf` gives for its index among the living.
     void setParticleRects(std::function<Rect(int index)> rectOf);
 
-    int particleCount() const;
+    int particleCount() const { return static_cast<int>(_particles.size()); }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    /// What changes evenly over a particle's life.
+    struct Look {
+        float size = 0;
+        float spin = 0;
+        ColorF color;
+    };
+
+    struct Particle {
+        /// Where the system was in the world when the particle was born.
+        Vec2 origin{0, 0};
+        Vec2 offset{0, 0};
+        Vec2 velocity{0, 0};
+        float age = 0;
+        float life = 0;
+        Look first;
+        Look last;
+    };
+
+    void advance(float seconds);
+    void moveParticles(float seconds);
+    void emitParticles(float seconds);
+    Particle newParticle(Vec2 origin) const;
+    bool isEmitting() const;
+
+    std::vector<Particle> _particles;
+    float _elapsed = 0;
+    /// The fraction of a particle that is due but not yet emitted.
+    float _due = 0;
+
+    Ref<Texture> _texture;
+    Rect _rect;
+    std::function<Rect(int index)> _rectOf;
 };
 
 } // namespace engine

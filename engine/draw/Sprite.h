@@ -16,6 +16,8 @@ public:
     static Sprite* create(const std::string& name);
     static Sprite* create(Texture* texture);
 
+    Sprite();
+
     void setPicture(const std::string& name);
     /// Shows the whole texture.
     void setTexture(Texture* texture);
@@ -23,14 +25,26 @@ public:
     void setTextureRect(Rect rect);
 
     /// The name last given to `create` or `setPicture`; empty for a bare texture.
-    const std::string& name() const;
-    Texture* texture() const;
-    Rect textureRect() const;
+    const std::string& name() const { return _name; }
+    Texture* texture() const { return _texture; }
+    Rect textureRect() const { return _rect; }
 
-    void setFlippedX(bool flipped);
-    void setFlippedY(bool flipped);
-    void setBlend(Blend blend);
-    void setShader(ShaderState* state);
+    void setFlippedX(bool flipped) { _flippedX = flipped; }
+    void setFlippedY(bool flipped) { _flippedY = flipped; }
+    void setBlend(Blend blend) { _blend = blend; }
+    void setShader(ShaderState* state) { _shader = state; }
+
+protected:
+    void draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    std::string _name;
+    Ref<Texture> _texture;
+    Rect _rect;
+    Ref<ShaderState> _shader;
+    Blend _blend = Blend::Normal;
+    bool _flippedX = false;
+    bool _flippedY = false;
 };
 
 } // namespace engine

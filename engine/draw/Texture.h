@@ -1,11 +1,15 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
+
+struct Image;
 
 enum class Filter { Smooth, Nearest };
 enum class Wrap { Clamp, Repeat };
@@ -18,9 +22,40 @@ public:
     /// Drops a picture from the cache; its texture lives on for as long as something holds it.
     static void unload(const std::string& asset);
 
-    Size size() const;
-    void setFilter(Filter filter);
+    /// One transparent pixel, which stands in for what is missing.
+    static Texture* blank();
+
+    explicit Texture(Image image);
+    /// A canvas, whose pixels are undefined until they are written or drawn into. It has no mipmaps.
+    Texture(int width, int height);
+    ~Texture() override;
+
+    Size size() const { return _size; }
+    Rect wholeRect() const { return {0, 0, _size.width, _size.height}; }
+    void setFilter(Filter filter) { _filter = filter; }
     void setWrap(Wrap horizontal, Wrap vertical);
+
+    // --- For the renderer
+
+    /// Replaces a rectangle of a canvas with premultiplied RGBA.
+    void write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    /// Binds it to the active unit. Mipmaps are built, and sampled, only when it is to be drawn `shrunk`.
+    void bind(bool shrunk);
+    bool isOpaque() const { return _opaque; }
+    unsigned handle() const { return _handle; }
+
+private:
+    enum class Mipmaps { Never, NotYet, Built };
+
+    void upload(int width, int height, const std::uint8_t* pixels);
+
+    unsigned _handle = 0;
+    Size _size;
+    Filter _filter = Filter::Smooth;
+    Mipmaps _mipmaps = Mipmaps::Never;
+    /// The minifying filter that GL has now.
+    int _sampling = 0;
+    bool _opaque = false;
 };
 
 } // namespace engine

@@ -1,0 +1,245 @@
+#include "engine/draw/Renderer.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include <GLES2/gl2.h>
+#include <glm/common.hpp>
+
+namespace engine {
+
+namespace {
+
+/// Up to this many texels to a pixel, a texture is smooth without its mipmaps.
+constexpr float kShrinkWithoutMipmaps = 1.8f;
+
+std::uint8_t toByte(float unit) { return unit > 0 ? static_cast<std::uint8_t>(std::min(unit, 1.0f) * 255 + 0.5f) : 0; }
+
+std::array<std::uint8_t, 4> vertexColor(const Paint& paint) {
+    const auto [r, g, b, a] = paint.color;
+    return {toByte(r * a), toByte(g * a), toByte(b * a), toByte(paint.blend == Blend::Normal ? a : 0)};
+}
+
+/// Counter-clockwise from the lower left, unless `toWorld` mirrors.
+std::array<Vec2, 4> cornersOf(const Transform& toWorld, const Rect& rect) {
+    return {toWorld.apply(Vec2{rect.x, rect.y}), toWorld.apply(Vec2{rect.right(), rect.y}),
+            toWorld.apply(Vec2{rect.right(), rect.top()}), toWorld.apply(Vec2{rect.x, rect.top()})};
+}
+
+Rect boxAround(const std::array<Vec2, 4>& corners) {
+    const Vec2 low = glm::min(glm::min(corners[0], corners[1]), glm::min(corners[2], corners[3]));
+    const Vec2 high = glm::max(glm::max(corners[0], corners[1]), glm::max(corners[2], corners[3]));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    if (!a.overlaps(b)) return {};
+    const float x = std::max(a.x, b.x);
+    const float y = std::max(a.y, b.y);
+    return {x, y, std::min(a.right(), b.right()) - x, std::min(a.top(), b.top()) - y};
+}
+
+/// Positive when the corners run counter-clockwise.
+float signedArea(const std::array<Vec2, 4>& corners) {
+    const Vec2 across = corners[1] - corners[0];
+    const Vec2 up = corners[3] - corners[0];
+    return across.x * up.y - across.y * up.x;
+}
+
+bool isShrunk(float texels, Vec2 edgeInPixels) {
+    return texels * texels > kShrinkWithoutMipmaps * kShrinkWithoutMipmaps * glm::dot(edgeInPixels, edgeInPixels);
+}
+
+Texture* whitePixel() {
+    static auto* texture = new Ref<Texture>(make<Texture>(Image{1, 1, {255, 255, 255, 255}}));
+    return *texture;
+}
+
+} // namespace
+
+Renderer& Renderer::shared() {
+    static auto* instance = new Renderer;
+    return *instance;
+}
+
+void Renderer::beginFrame(Rect viewport) {
+    _window = {0, viewport, visibleSize()};
+    _window.clear(ColorF::from(kBlack));
+    _drawCalls = 0;
+    ++_frame;
+}
+
+void Renderer::render(Node& root) {
+    begin(_window);
+    root.visit(*this, {});
+    _drawCalls += flush(_window);
+}
+
+void Renderer::render(Node& root, const Surface& surface) {
+    begin(surface);
+    root.visit(*this, {root.parent() ? root.parent()->worldTransform() : Transform{}});
+    flush(surface);
+}
+
+void Renderer::fill(ColorF color) {
+    begin(_window);
+    submit({.texture = whitePixel(), .color = color}, {}, _bounds, whitePixel()->wholeRect());
+    _drawCalls += flush(_window);
+}
+
+Image Renderer::readFrame() { return _window.read(); }
+
+void Renderer::begin(const Surface& surface) {
+    _bounds = {0, 0, surface.area.width, surface.area.height};
+    _pixelsPerUnit = {surface.viewport.width / surface.area.width, surface.viewport.height / surface.area.height};
+}
+
+void Renderer::submit(const Paint& paint, const Transform& toWorld, const Rect& place, const Rect& source) {
+    if (!paint.texture || toByte(paint.color.a) == 0) return;
+    const auto corners = cornersOf(toWorld, place);
+    if (signedArea(corners) == 0 || !canShow(boxAround(corners))) return;
+
+    const Size texture = paint.texture->size();
+    const float left = source.x / texture.width;
+    const float right = source.right() / texture.width;
+    const float upper = source.y / texture.height;
+    const float lower = (source.y + source.height) / texture.height;
+    const auto color = vertexColor(paint);
+
+    const int firstCorner = static_cast<int>(_corners.size());
+    _corners.push_back({corners[0], {left, lower}, color});
+    _corners.push_back({corners[1], {right, lower}, color});
+    _corners.push_back({corners[2], {right, upper}, color});
+    _corners.push_back({corners[3], {left, upper}, color});
+    for (const Clip& clip : _clips) {
+        for (const HalfPlane& side : clip.sides) cutCorners(firstCorner, side);
+    }
+    const int cornerCount = static_cast<int>(_corners.size()) - firstCorner;
+    if (cornerCount < 3) return;
+
+    ShaderState* shader = paint.shader && paint.shader->hasShader() ? paint.shader : nullptr;
+    _polygons.push_back({
+        .globalZ = paint.globalZ,
+        .order = static_cast<int>(_polygons.size()),
+        .firstCorner = firstCorner,
+        .cornerCount = cornerCount,
+        .texture = paint.texture,
+        .shader = shader,
+        .blended = shader || !paint.texture->isOpaque() || color[3] != kOpaque,
+        .shrunk = isShrunk(source.width, (corners[1] - corners[0]) * _pixelsPerUnit) ||
+                  isShrunk(source.height, (corners[3] - corners[0]) * _pixelsPerUnit),
+    });
+}
+
+// Clipping cuts the geometry. Unlike a stencil buffer, that costs nothing per pixel and never splits a batch.
+void Renderer::beginClip(const Transform& toWorld, const Rect& rect) {
+    const auto corners = cornersOf(toWorld, rect);
+    const float turn = signedArea(corners);
+
+    Clip clip{{}, _bounds, static_cast<int>(_polygons.size())};
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+        clip.sides[i] = {corners[i], Vec2{-edge.y, edge.x} * glm::sign(turn)};
+    }
+    _clips.push_back(clip);
+    _bounds = turn == 0 ? Rect{} : intersection(_bounds, boxAround(corners));
+}
+
+void Renderer::endClip(int globalZ) {
+    const int first = _clips.back().firstPolygon;
+    _bounds = _clips.back().outerBounds;
+    _clips.pop_back();
+
+    sortPolygons(first);
+    for (int i = first; i < std::ssize(_polygons); ++i) {
+        _polygons[i].globalZ = globalZ;
+        _polygons[i].order = i;
+    }
+}
+
+/// Replaces the corners from `firstCorner` on with those of the part that lies on the kept side.
+void Renderer::cutCorners(int firstCorner, const HalfPlane& side) {
+    const auto depth = [&](const Vertex& corner) { return glm::dot(corner.position - side.point, side.inward); };
+    const auto isInside = [&](const Vertex& corner) { return depth(corner) >= 0; };
+    if (std::all_of(_corners.begin() + firstCorner, _corners.end(), isInside)) return;
+
+    const int end = static_cast<int>(_corners.size());
+    for (int i = firstCorner; i < end; ++i) {
+        const Vertex from = _corners[i];
+        const Vertex to = _corners[i + 1 < end ? i + 1 : firstCorner];
+        if (isInside(from)) _corners.push_back(from);
+        if (isInside(from) == isInside(to)) continue;
+        const float t = depth(from) / (depth(from) - depth(to));
+        _corners.push_back(
+            {glm::mix(from.position, to.position, t), glm::mix(from.texCoord, to.texCoord, t), from.color});
+    }
+    _corners.erase(_corners.begin() + firstCorner, _corners.begin() + end);
+}
+
+void Renderer::sortPolygons(int first) {
+    // `order` makes the sort stable without the buffer that std::stable_sort allocates.
+    std::sort(_polygons.begin() + first, _polygons.end(), [](const Polygon& a, const Polygon& b) {
+        return std::tie(a.globalZ, a.order) < std::tie(b.globalZ, b.order);
+    });
+}
+
+int Renderer::flush(const Surface& surface) {
+    sortPolygons(0);
+    buildTriangles(surface.area);
+    surface.bind();
+    const int calls = drawBatches();
+    _polygons.clear();
+    _corners.clear();
+    return calls;
+}
+
+void Renderer::buildTriangles(Size area) {
+    const Vec2 toDevice{2 / area.width, 2 / area.height};
+    for (Vertex& corner : _corners) corner.position = corner.position * toDevice - 1.0f;
+
+    _triangles.clear();
+    for (const Polygon& polygon : _polygons) {
+        for (int i = polygon.firstCorner + 2; i < polygon.firstCorner + polygon.cornerCount; ++i) {
+            _triangles.push_back(_corners[polygon.firstCorner]);
+            _triangles.push_back(_corners[i - 1]);
+            _triangles.push_back(_corners[i]);
+        }
+    }
+}
+
+int Renderer::drawBatches() {
+    if (_triangles.empty()) return 0;
+
+    // The vertices stay in our memory: the driver streams them, and never has to wait for a buffer that is in use.
+    const Vertex& base = _triangles.front();
+    glVertexAttribPointer(Shader::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &base.position);
+    glVertexAttribPointer(Shader::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &base.texCoord);
+    glVertexAttribPointer(Shader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base.color.data());
+    for (const auto attribute : {Shader::kPosition, Shader::kTexCoord, Shader::kColor}) {
+        glEnableVertexAttribArray(attribute);
+    }
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+
+    int calls = 0;
+    int firstVertex = 0;
+    for (auto next = _polygons.begin(); next != _polygons.end(); ++calls) {
+        const Polygon& lead = *next;
+        bool blended = false;
+        bool shrunk = false;
+        int vertexCount = 0;
+        for (; next != _polygons.end() && next->texture.get() == lead.texture && next->shader == lead.shader; ++next) {
+            blended |= next->blended;
+            shrunk |= next->shrunk;
+            vertexCount += 3 * (next->cornerCount - 2);
+        }
+
+        lead.shader ? lead.shader->use() : Shader::standard().use();
+        lead.texture->bind(shrunk);
+        blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
+        firstVertex += vertexCount;
+    }
+    return calls;
+}
+
+} // namespace engine

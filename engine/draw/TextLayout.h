@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/draw/Typeface.h"
+
+namespace engine {
+
+enum class Align { Left, Centre };
+
+/// How a text is broken into lines, and how they are set.
+struct TextFormat {
+    /// 0 breaks only at line breaks.
+    float wrapWidth = 0;
+    /// Whether the text is as wide as `wrapWidth`, rather than as its longest line.
+    bool fillsWidth = false;
+    Align alignment = Align::Left;
+    std::optional<float> lineHeight;
+    float lineSpacing = 0;
+};
+
+/// Replaces `glyphs` with those of the UTF-8 `text`, placed from its lower left corner, and returns its size.
+Size layOutText(std::string_view text, Typeface& typeface, float size, const TextFormat& format,
+                std::vector<PlacedGlyph>& glyphs);
+
+} // namespace engine
