@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class MusicStream;
+
 /// Plays sound effects and one piece of music, named by their asset paths. Silent until it is opened.
 class Audio {
 public:
@@ -44,6 +46,8 @@ private:
 
     Audio();
     ~Audio();
+
+    MusicStream* music() const;
 
     std::unique_ptr<Mixer> _mixer;
     float _effectsVolume = 1;

@@ -50,7 +50,7 @@ struct Transform {
     Vec2 apply(Vec2 point) const { return columns[0] * point.x + columns[1] * point.y + columns[2]; }
     /// The smallest upright rectangle around the image of `rect`.
     Rect apply(const Rect& rect) const;
-    /// Of a map that flattens the plane, one that sends every point infinitely far away.
+    /// Of a map that flattens the plane, one that sends every point far away.
     Transform inverse() const;
     /// First `inner`, then this.
     Transform operator*(const Transform& inner) const;

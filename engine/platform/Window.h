@@ -24,7 +24,7 @@ public:
     /// The place in the view under a pointer at (x, y) from the window's top left.
     Vec2 toView(int x, int y) const;
 
-    /// Shows what has been drawn, and waits until it is drawn to its end.
+    /// Shows what has been drawn. Off screen, waits until it is drawn to its end.
     void present();
 
 private:

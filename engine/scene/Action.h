@@ -30,8 +30,8 @@ public:
         /// Brings the node to where it is `time` seconds after `begin`. The last call passes `duration` itself.
         virtual void seek(const Run& run, double time) = 0;
 
-        /// Whether `time` reaches the end, allowing for the rounding of frame times.
-        bool isOverAt(double time) const;
+        /// `seek` for a time that may lie past the end. Returns whether the step is over.
+        bool advance(const Run& run, double time);
 
         const double duration;
     };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,10 +15,10 @@ public:
     void touchEnded(Vec2 place);
     void touchCancelled();
 
-    void keyPressed(Key key);
-    void keyReleased(Key key);
-    void text(std::string_view text);
-    void backspace();
+    static void keyPressed(Key key);
+    static void keyReleased(Key key);
+    static void text(std::string_view text);
+    static void backspace();
 
 private:
     using Hook = void (Node::*)(Touch&);
@@ -28,7 +27,9 @@ private:
     void tellAllAtOnce(Hook hook);
     void forgetTouch();
 
-    std::optional<Touch> _touch;
+    Touch _touch;
+    /// Null while no finger is down.
+    Ref<Scene> _touchedScene;
     std::vector<Ref<Node>> _claimants;
     bool _swallowed = false;
 };

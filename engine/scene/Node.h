@@ -55,6 +55,14 @@ public:
     Node* parent() const { return _parent; }
     /// In drawing order.
     const std::vector<Ref<Node>>& children() const { return _children; }
+    /// Calls `onChild` with each child, and `onSelf` where this node is drawn among them.
+    template <class OnChild, class OnSelf>
+    void inTreeOrder(OnChild onChild, OnSelf onSelf) const {
+        auto child = _children.begin();
+        for (; child != _children.end() && (*child)->_localZ < 0; ++child) onChild(**child);
+        onSelf();
+        for (; child != _children.end(); ++child) onChild(**child);
+    }
     bool isOnStage() const { return _onStage; }
 
     void setLocalZ(int z);

@@ -35,10 +35,10 @@ protected:
     void tap(engine::Vec2 place) { _driver->tap(place); }
 
     /// The class of the screen that is shown, as "SceneMenu".
-    std::string screen() const { return _driver->look().scene; }
+    static std::string screen() { return drive::Driver::look().scene; }
     /// The box of the topmost visible label with exactly this text, or sprite with this name.
-    std::optional<engine::Rect> find(const std::string& name) const;
-    bool sees(const std::string& name) const { return find(name).has_value(); }
+    static std::optional<engine::Rect> find(const std::string& name);
+    static bool sees(const std::string& name) { return find(name).has_value(); }
     /// Taps the middle of what `find` finds, and fails the test when that is nothing.
     void tapOn(const std::string& name);
 

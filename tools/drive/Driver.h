@@ -62,14 +62,14 @@ public:
     void foreground() { _runtime.enterForeground(); }
 
     engine::Image shot();
-    Look look() const;
+    static Look look();
     /// Everything heard since the launch, left and right in turn.
     const std::vector<std::int16_t>& recording() const { return _recording; }
     long frames() const { return _frames; }
     /// Of the last frame drawn.
     int drawCalls() const { return _drawCalls; }
     /// Whether the application has ended itself.
-    bool hasEnded() const;
+    static bool hasEnded();
 
 private:
     void draw();
