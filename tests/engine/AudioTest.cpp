@@ -43,7 +43,8 @@ protected:
         const std::size_t first = driver().recording().size();
         wait(seconds);
         std::vector<int> samples;
-        for (auto i = first + channel; i < driver().recording().size(); i += 2) samples.push_back(driver().recording()[i]);
+        for (auto i = first + channel; i < driver().recording().size(); i += 2)
+            samples.push_back(driver().recording()[i]);
         return samples;
     }
 
@@ -94,7 +95,8 @@ TEST_F(Sound, ManyEffectsPlayAtOnceAndOneMoreIsNeverRefused) {
 }
 
 TEST_F(Sound, MusicLoopsWithoutAGap) {
-    for (const auto& piece : {tone("loop.wav", 0.7), tone("loop.mp3", 0.7, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III)}) {
+    for (const auto& piece :
+         {tone("loop.wav", 0.7), tone("loop.mp3", 0.7, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III)}) {
         audio.playMusic(piece, true);
         wait(0.1);
         const auto heard = listen(3);
