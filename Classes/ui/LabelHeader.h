@@ -7,7 +7,9 @@
 /// The text label of the game: in the game's font, and at first in the theme colour "main".
 class LabelHeader : public engine::Label {
 public:
+    static constexpr auto kGameFont = "assets/fonts/coresansCustom.ttf";
     static constexpr auto kDisplayFont = "assets/fonts/norwester.otf";
+    static constexpr auto kSystemFont = "Helvetica";
 
     /// The font file of every label created from now on.
     static std::string fontSource;

@@ -27,10 +27,11 @@ public:
 private:
     template <class T>
     T* addContent(T* node, int localZ);
-    void removeContent();
+    void addMessage();
     void addTitle();
     void addButtons();
     void addText();
+    LabelHeader* typesetText(float shareOfHeight) const;
     void stackButtons();
     void updateWheel();
 

@@ -51,11 +51,14 @@ protected:
 private:
     friend class OverlayManager;
 
+    using Ending = void (OverlayManagerView::*)(OverlayView&);
+
     bool isBound() const;
     void refreshBackground(OverlayView& overlay);
-    void sendCurrentOverlayOut(OverlayView::Phase phase);
+    void sendCurrentOverlayOut(OverlayView::Phase phase, Ending ending);
     void overlayDidClose(OverlayView& overlay);
     void overlayDidHide(OverlayView& overlay);
+    /// The scene is over: unbinds, and finishes at once with every overlay that is shown or leaving.
     void retire();
 
     engine::ColorF backgroundColor = engine::ColorF::from(engine::kWhite);

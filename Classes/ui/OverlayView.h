@@ -90,6 +90,8 @@ private:
 
     /// Whether it was given a delegate that has since been destroyed.
     bool isOrphaned() const { return hasDelegate && delegate.expired(); }
+    bool isWaiting() const { return phase == Phase::Off || phase == Phase::Hiding; }
+    /// The delegate, if there is one and it may be told anything.
     OverlayViewDelegate* audience() const;
 
     bool releaseOnClose = true;

@@ -52,6 +52,7 @@ private:
     int pageCount() const { return static_cast<int>(pages.size()); }
     float restingX(int index) const;
     void announceCurrentPage();
+    void stopSliding();
     void slidePages();
     void placePages();
     void lockPages(bool locked);

@@ -68,7 +68,8 @@ protected:
 private:
     void addLabel();
     void fitLabel();
-    void setPressed(bool pressed);
+    void setListening(bool on);
+    void setPressed(bool down);
     bool isUnder(const engine::Touch& touch) const;
     void reportPress();
 
@@ -79,6 +80,7 @@ private:
     std::string text;
     float textScale = 1;
     bool enabled = true;
+    bool pressed = false;
     float width = 0;
     UIButtonDelegate* delegate = nullptr;
 };
