@@ -25,7 +25,7 @@ UiNotification::UiNotification(const Notification& notification, Size size) {
     line = addStrip({size.width, 1}, {120, 53, 68});
 
     if (files::exists(files::assetPath(notification.image))) {
-        image = add(Sprite::create(Texture::load(notification.image)));
+        image = add(Sprite::create(notification.image));
         image->scaleToHeight(0.8f * size.height);
         image->place({1, 0.5f}, size.at(0.19f, 0.5f));
     }
