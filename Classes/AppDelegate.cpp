@@ -6,6 +6,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
 #include "services/EventNames.h"
+#include "ui/LabelHeader.h"
+#include "ui/UINotificationManager.h"
 
 using namespace engine;
 
@@ -18,6 +20,7 @@ bool AppDelegate::didLaunch() {
     if (!director.window()) director.setWindow(Window::open("Pennyfold", surfaceFormat()));
     if (!director.window()) return false;
 
+    LabelHeader::fontSource = LabelHeader::kGameFont;
     for (const auto* sheet : {"assets/sprites/gamefield.plist", "assets/menuUI/menu.plist",
                               "assets/sprites/contacts.plist", "assets/rewards/rewards.plist"}) {
         SpriteSheets::load(sheet);
@@ -25,6 +28,7 @@ bool AppDelegate::didLaunch() {
     director.setFrameInterval(kEveryFrame);
 
     director.replaceScene(make<Scene>());
+    director.setNotificationNode(&UINotificationManager::getInstance());
     return true;
 }
 
