@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "Game/ColorScale.h"
 #include "engine/audio/Audio.h"
 #include "engine/draw/SpriteSheets.h"
 #include "engine/platform/Window.h"
@@ -26,6 +27,7 @@ bool AppDelegate::didLaunch() {
         SpriteSheets::load(sheet);
     }
     director.setFrameInterval(kEveryFrame);
+    ColorScale::init();
 
     director.replaceScene(make<Scene>());
     director.setNotificationNode(&UINotificationManager::getInstance());

@@ -83,7 +83,7 @@ public:
     /// Null for an empty cell, and outside the board.
     Token* getTokenAtGridPos(Cell gridPos) const;
     /// In the order of placement.
-    Token* getTokenAtIndex(int index) const;
+    Token* getTokenAtIndex(std::size_t index) const;
     int getNumberOfToken() const { return static_cast<int>(_tokens.size()); }
     /// Whether `token` is in play on this board.
     bool holds(const Token* token) const;
@@ -199,10 +199,14 @@ private:
 
     /// The value of `_delayedToken` while no token is kept aside.
     static constexpr int kNothingDelayed = -1;
+    static constexpr float kFirstNonProfitValue = 2;
+    static constexpr int kTileOpacity = 20;
 
     void setResolution(int columns, int rows);
     Cell getGridPosForIndex(int index) const { return {index % columns(), index / columns()}; }
     int cellCount() const { return columns() * rows(); }
+    /// From one tile to the next.
+    float stride() const;
     bool permits(int bit) const { return (_permissions & bit) != 0; }
 
     void enqueue(std::unique_ptr<GFCommand> command);
@@ -222,7 +226,7 @@ private:
     void drawStone(TokenDefine& token);
     void drawLawsuit(TokenDefine& token, int score);
     void drawNonProfit(TokenDefine& token, int score);
-    void announce(engine::Color color, float spread);
+    void announce(TokenType type, float spread);
     void pulseSpawnContour();
 
     void handleContactGesture(const Gesture& gesture);
@@ -231,21 +235,24 @@ private:
     bool swipeToken(Token* token, const Gesture& gesture);
     void dropSelection();
 
+    /// Books `amount` and shows it over a cell.
     void pay(int amount, Cell gridPos);
-    void enqueueRefill(Cell vacated);
-    void finishMove(Cell vacated);
-    void fuseAlongLine(Token* moving, Token* target);
+    void enqueueWithRefill(std::unique_ptr<GFCommand> move, Cell vacated, TokenDefine refill);
+    /// Queues a move after which the next token fills the vacated cell, reports it, and draws the token after that.
+    void finishMove(std::unique_ptr<GFCommand> move, Cell vacated);
+    /// Removes the weaker rivals between the two stocks of a long fusion.
+    void sweepLine(const Token& moving, const Token& target);
     bool isStockOfValue(Cell gridPos, int value) const;
 
     bool applyOperation(Operation operation, Cell from, Cell to);
+    bool fillCell(Operation operation, Cell gridPos);
     bool changeToken(Operation operation, Token& token);
     bool moveToken(Operation operation, Token& token, Cell to);
     void changeValue(Token& token, int change);
     void changeType(Token& token, TokenType type);
-    void blowUp(const std::vector<Token*>& tokens);
+    void blowUp(Token* token);
 
-    engine::Sprite* tileAt(Cell gridPos) const;
-    void playImpact(const char* file, int value);
+    static void playImpact(const char* file, int value);
 
     engine::Size _tileSize;
     /// The gap between two tiles, as a fraction of the board's width.
@@ -265,7 +272,7 @@ private:
     int _tokensInLevel = 0;
     int _tokensTotal = 0;
     float _lawsuitPressure = 0;
-    float _nonProfitValue = 0;
+    float _nonProfitValue = kFirstNonProfitValue;
     int _moneySpawnCounter = 0;
     TokenDefine _delayedToken;
     TokenDefine _nextToken;

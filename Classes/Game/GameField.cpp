@@ -1,0 +1,111 @@
+#include "Game/GameField.h"
+
+#include <cmath>
+
+#include "Game/GFCommand.h"
+#include "engine/draw/Sprite.h"
+#include "services/Random.h"
+#include "services/Saturate.h"
+
+using namespace engine;
+
+GameField* GameField::create(int columns, int rows, Delegate* delegate, const GameStategy& strategy) {
+    auto* field = make<GameField>(strategy);
+    field->setResolution(columns, rows);
+    field->_delegate = delegate;
+    return field;
+}
+
+GameField::GameField(const GameStategy& strategy) : _strategy(strategy) {
+    listen(Input::TouchAllAtOnce);
+    schedule(kEveryFrame, [this](float) { executeCommands(); });
+
+    _endMoveTimer = add(make<Node>());
+    _endMoveTimer->setVisible(false);
+    _spawnContour = add(Sprite::create("assets/sprites/spawnContour.png"));
+    _spawnContour->setVisible(false);
+    _selectionOutline = add(Sprite::create("assets/sprites/selectionOutline.png"));
+    _selectionOutline->setVisible(false);
+    _selectionOutline->setOpacity(150);
+    setCascadeOpacity(true);
+
+    seedRandomFromClock();
+    fillStoneQueuesForLevel(0);
+}
+
+GameField::~GameField() = default;
+
+void GameField::setResolution(int columns, int rows) {
+    _gridSize = {columns, rows};
+    _grid.assign(cellCount(), nullptr);
+    _fieldSprites.clear();
+    for (int i = 0; i < cellCount(); ++i) {
+        auto* tile = add(Sprite::create("assets/sprites/field.png"));
+        tile->setAnchor({0, 0});
+        tile->setOpacity(kTileOpacity);
+        _fieldSprites.push_back(tile);
+    }
+    setContentSize(contentSize());
+}
+
+void GameField::clear() {
+    cancelMove();
+    _commandHistory.clear();
+
+    deselectToken();
+    _tokens.clear();
+    _grid.assign(_grid.size(), nullptr);
+    // By the children, to catch the tokens that are on their way out as well.
+    for (const auto& child : std::vector(children())) {
+        if (dynamic_cast<Token*>(child.get())) child->removeFromParent();
+    }
+
+    _nextToken = {1, TokenType::Stock};
+    _delayedToken.value = kNothingDelayed;
+    _operationState = Operation::None;
+    _level = 0;
+    _tokensInLevel = 0;
+    _tokensTotal = 0;
+    _lawsuitPressure = 0;
+    _nonProfitValue = kFirstNonProfitValue;
+    _moneySpawnCounter = 0;
+    doublePayout = false;
+    skipCompetitorCostOnce = false;
+    fillStoneQueuesForLevel(0);
+}
+
+void GameField::setContentSize(Size size) {
+    const Vec2 cells = _gridSize.toVec2();
+    size.height = size.width / cells.x * cells.y;
+    Node::setContentSize(size);
+
+    const float tileWidth = (size.width - (cells.x - 1) * _gapRatio * size.width) / cells.x;
+    _tileSize = {tileWidth, tileWidth};
+    for (int i = 0; i < std::ssize(_fieldSprites); ++i) {
+        _fieldSprites[i]->scaleToWidth(tileWidth);
+        _fieldSprites[i]->setPosition(getGridPosForIndex(i).toVec2() * stride());
+        _fieldSprites[i]->setColor(kBlack);
+    }
+    for (auto* token : _tokens) {
+        token->setPosition(getPointPostionForGridPos(token->getGridPos()));
+        token->setContentSize(_tileSize);
+    }
+    _selectionOutline->scaleToWidth(tileWidth);
+    _spawnContour->stretchTo({1.04f * size.width, 1.04f * size.height});
+    _spawnContour->setPosition(size.centre());
+}
+
+float GameField::stride() const { return _tileSize.width + _gapRatio * contentSize().width; }
+
+bool GameField::isGridPosValid(Cell gridPos) const {
+    return gridPos.x >= 0 && gridPos.x < columns() && gridPos.y >= 0 && gridPos.y < rows();
+}
+
+Vec2 GameField::getPointPostionForGridPos(Cell gridPos) const {
+    return gridPos.toVec2() * stride() + _tileSize.centre();
+}
+
+Cell GameField::getGridPostionForPointPos(Vec2 point) const {
+    const Vec2 inCells = point / (contentSize().at(1, 1) / _gridSize.toVec2());
+    return {saturatingCast(std::floor(inCells.x)), saturatingCast(std::floor(inCells.y))};
+}
