@@ -39,9 +39,8 @@ struct GameState {
     /// Unused, but carried through the saved-game file.
     int spare = 0;
 
-    /// Whether play could have led to this record, so that it is safe to go on from.
+    /// Whether the lists have their sizes, the board holds a token, and every number is one that play can go on from.
     bool isPlayable() const;
-    /// A record of another size belongs to another mode.
     bool fitsBoard(int columns, int rows) const { return width == columns && height == rows; }
 
     bool operator==(const GameState&) const = default;

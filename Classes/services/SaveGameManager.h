@@ -6,7 +6,8 @@
 
 #include "Game/GameState.h"
 
-/// Keeps one game in progress for each mode in the writable folder. A damaged file counts as no saved game.
+/// Keeps one game in progress for each mode in the writable folder. A file that is damaged, or whose
+/// board or level the mode's rules do not have, counts as no saved game.
 class SaveGameManager {
 public:
     static SaveGameManager& getInstance();
@@ -14,7 +15,7 @@ public:
     /// A failure is logged and keeps the earlier game.
     void saveGameStateForMode(const GameState& state, const std::string& mode) const;
     bool hasStateForMode(const std::string& mode) const;
-    /// Without a saved game this returns false and leaves `state` as it is. See also `GameState::fitsBoard`.
+    /// Without a saved game this returns false and leaves `state` as it is.
     bool getGameStateForMode(const std::string& mode, GameState& state) const;
     void removeCurrentState(const std::string& mode) const;
 

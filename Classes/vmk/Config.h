@@ -3,8 +3,6 @@
 #include <map>
 #include <string>
 
-#include "vmk/IniReader.h"
-
 namespace vmk {
 
 /// The settings that ship with the application: the section "general" of its configuration file.
@@ -26,7 +24,6 @@ private:
     std::string appTitle = "Velmora";
     std::string version = "1.0e";
     std::map<std::string, std::string> values;
-    IniReader reader;
 };
 
 } // namespace vmk

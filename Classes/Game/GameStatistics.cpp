@@ -1,0 +1,24 @@
+#include "Game/GameStatistics.h"
+
+#include "services/AchievementNames.h"
+#include "services/GameManager.h"
+#include "services/Saturate.h"
+
+GameStatistics& GameStatistics::getInstance() {
+    static auto* instance = new GameStatistics;
+    return *instance;
+}
+
+GameStatistics::GameStatistics() : store("ssstatistics.na") { store.setAutoSaveEnabled(false); }
+
+void GameStatistics::increaseValue(const std::string& key, int delta) {
+    const int total = saturatingAdd(getValue(key), delta);
+    setValue(key, total);
+    if (key == statistic::kTokensRemoved) {
+        GameManager::getInstance().getAC().setValueForCounter(counter::kRemovedCompetitors, static_cast<float>(total));
+    }
+}
+
+void GameStatistics::save() {
+    if (store.hasUnsavedData()) store.save();
+}

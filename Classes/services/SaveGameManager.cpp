@@ -1,0 +1,106 @@
+#include "services/SaveGameManager.h"
+
+#include <tuple>
+
+#include "Game/GameStategy.h"
+#include "engine/core/Files.h"
+#include "services/Modes.h"
+#include "services/Saturate.h"
+#include "vmk/LittleEndian.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFormatTag = 1;
+constexpr std::size_t kHeaderBytes = 30 * sizeof(int);
+
+std::string pathFor(const std::string& mode) { return files::writablePath("gss_" + mode + ".sg"); }
+
+const GameStategy& rulesOf(const std::string& mode) {
+    if (mode == mode::kMonopol) return GameStategy::getMonopolStrategy();
+    if (mode == mode::kTaxhaven) return GameStategy::getTaxhavenStrategy();
+    if (mode == mode::kGlobalPlayer) return GameStategy::getGlobalPlayerStrategy();
+    return GameStategy::getClassicStrategy();
+}
+
+/// The integers of the header between the format tag and the reserved rest, in the order of the file.
+template <class State, class Integer>
+auto headerFields(State& state, Integer& wholeNonProfitValue) {
+    return std::array{&state.width,         &state.height,
+                      &state.score,         &state.money,
+                      &state.rescuePackagesUsed, &state.nextValue,
+                      &state.nextType,      &state.spare,
+                      &state.tokensTotal,   &state.moneySpawnCounter,
+                      &state.tokensInLevel, &state.level,
+                      &state.stoneQueueSize, &wholeNonProfitValue,
+                      &state.contactIds[0], &state.contactIds[1],
+                      &state.contactIds[2], &state.cooldowns[0],
+                      &state.cooldowns[1],  &state.cooldowns[2]};
+}
+
+/// Takes as many of `count` integers as there are, so that a false header never asks for more than the file holds.
+std::vector<int> takeIntegers(std::string_view& bytes, double count) {
+    std::vector<int> integers;
+    for (int left = saturatingCast(count); left > 0 && bytes.size() >= sizeof(int); --left) {
+        integers.push_back(vmk::takeNumber<int>(bytes));
+    }
+    return integers;
+}
+
+} // namespace
+
+SaveGameManager& SaveGameManager::getInstance() {
+    static auto* instance = new SaveGameManager;
+    return *instance;
+}
+
+void SaveGameManager::saveGameStateForMode(const GameState& state, const std::string& mode) const {
+    // There is nothing to do about a failure: the next move saves the whole game again.
+    std::ignore = files::replace(pathFor(mode), encode(state));
+}
+
+bool SaveGameManager::hasStateForMode(const std::string& mode) const {
+    GameState state;
+    return getGameStateForMode(mode, state);
+}
+
+bool SaveGameManager::getGameStateForMode(const std::string& mode, GameState& state) const {
+    const auto saved = decode(files::read(pathFor(mode)).value_or(""));
+    if (!saved) return false;
+
+    const auto& rules = rulesOf(mode);
+    if (!saved->fitsBoard(rules.width, rules.height) || saved->level >= std::ssize(rules.stoneLevels)) return false;
+    state = *saved;
+    return true;
+}
+
+void SaveGameManager::removeCurrentState(const std::string& mode) const { files::remove(pathFor(mode)); }
+
+std::string SaveGameManager::encode(const GameState& state) {
+    std::string bytes;
+    vmk::appendNumber(bytes, kFormatTag);
+    const int wholeNonProfitValue = saturatingCast(state.nonProfitValue);
+    for (const int* field : headerFields(state, wholeNonProfitValue)) vmk::appendNumber(bytes, *field);
+    bytes.resize(kHeaderBytes);
+
+    for (const int integer : state.cells) vmk::appendNumber(bytes, integer);
+    for (const int integer : state.stoneQueue) vmk::appendNumber(bytes, integer);
+    return bytes;
+}
+
+std::optional<GameState> SaveGameManager::decode(std::string_view bytes) {
+    if (bytes.size() < kHeaderBytes) return std::nullopt;
+
+    GameState state;
+    auto header = bytes.substr(sizeof kFormatTag);
+    int wholeNonProfitValue = 0;
+    for (int* field : headerFields(state, wholeNonProfitValue)) *field = vmk::takeNumber<int>(header);
+    state.nonProfitValue = static_cast<float>(wholeNonProfitValue);
+
+    auto body = bytes.substr(kHeaderBytes);
+    state.cells = takeIntegers(body, static_cast<double>(state.width) * state.height * GameState::kIntsPerCell);
+    state.stoneQueue = takeIntegers(body, static_cast<double>(state.stoneQueueSize) * GameState::kIntsPerStone);
+    if (!body.empty() || !state.isPlayable()) return std::nullopt;
+    return state;
+}

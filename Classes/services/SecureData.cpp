@@ -1,0 +1,98 @@
+#include "services/SecureData.h"
+
+#include <algorithm>
+
+#include <tinyxml2.h>
+
+#include "engine/core/Files.h"
+#include "services/Saturate.h"
+#include "vmk/Lookup.h"
+#include "vmk/Strings.h"
+#include "vmk/Xml.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr auto kRescuePackages = "nrbofrp";
+
+/// No UTF-8 text holds this byte, so none scrambles to a zero byte.
+constexpr unsigned char kScrambleKey = 0xFF;
+
+/// Its own inverse.
+std::string scramble(std::string bytes) {
+    for (auto& byte : bytes) byte = static_cast<char>(kScrambleKey - byte);
+    return bytes;
+}
+
+template <class Value>
+std::string groupText(const std::string& name, const std::map<std::string, Value>& values) {
+    std::string text = "<" + name + ">";
+    for (const auto& [key, value] : values) text += "\n<value v='" + std::to_string(value) + "' k='" + key + "'/>";
+    return text + "</" + name + ">";
+}
+
+} // namespace
+
+SecureData& SecureData::getInstance() {
+    static auto* instance = new SecureData("sssai.na");
+    return *instance;
+}
+
+SecureData::SecureData(const std::string& name) : fileName(name) { loadFromFile(name); }
+
+bool SecureData::getBoolForKey(const std::string& key) const { return vmk::lookUp(boolValues, key); }
+
+int SecureData::getIntForKey(const std::string& key) const { return vmk::lookUp(intValues, key); }
+
+void SecureData::setBoolForKey(bool value, const std::string& key) {
+    boolValues[key] = value;
+    dataChanged();
+}
+
+void SecureData::setIntForKey(int value, const std::string& key) {
+    intValues[key] = value;
+    dataChanged();
+}
+
+int SecureData::getAmountOfRescuePackages() const { return std::max(getIntForKey(kRescuePackages), 0); }
+
+void SecureData::addRescuePackage(unsigned count) {
+    setIntForKey(saturatingAdd(getAmountOfRescuePackages(), saturatingCast(count)), kRescuePackages);
+}
+
+void SecureData::removeRescuePackage() { setIntForKey(std::max(getAmountOfRescuePackages() - 1, 0), kRescuePackages); }
+
+void SecureData::saveToFile(const std::string& name) {
+    const auto body = "<values>" + groupText("bool", boolValues) + groupText("integer", intValues) + "</values>";
+    unsaved = !files::replace(files::writablePath(name), scramble(body));
+}
+
+void SecureData::loadFromFile(const std::string& name) {
+    if (const auto bytes = files::read(files::writablePath(name))) parseFileString(scramble(*bytes));
+}
+
+void SecureData::parseFileString(const std::string& text) {
+    tinyxml2::XMLDocument document;
+    if (document.Parse(text.c_str()) != tinyxml2::XML_SUCCESS) return;
+
+    for (const auto* group : vmk::xml::childElements(document.FirstChild())) {
+        for (const auto* entry : vmk::xml::childElements(group)) {
+            // Keys are written back as they are, so one that needs escaping would spoil every later save.
+            const auto key = vmk::xml::attribute(*entry, "k");
+            if (!vmk::xml::isPlain(key)) continue;
+
+            const int value = vmk::toInt(vmk::xml::attribute(*entry, "v"));
+            if (std::string_view(group->Name()) == "bool") {
+                boolValues.emplace(key, value != 0);
+            } else {
+                intValues.emplace(key, value);
+            }
+        }
+    }
+}
+
+void SecureData::dataChanged() {
+    unsaved = true;
+    if (autoSave) save();
+}

@@ -1,0 +1,23 @@
+#include "vmk/Xml.h"
+
+#include <tinyxml2.h>
+
+namespace vmk::xml {
+
+std::vector<const tinyxml2::XMLElement*> childElements(const tinyxml2::XMLNode* parent) {
+    std::vector<const tinyxml2::XMLElement*> children;
+    if (!parent) return children;
+    for (const auto* child = parent->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        children.push_back(child);
+    }
+    return children;
+}
+
+std::string attribute(const tinyxml2::XMLElement& element, const char* name) {
+    const char* value = element.Attribute(name);
+    return value ? value : "";
+}
+
+bool isPlain(std::string_view text) { return text.find_first_of("'\"<>&") == std::string_view::npos; }
+
+} // namespace vmk::xml
