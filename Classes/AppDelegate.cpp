@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
 #include "services/EventNames.h"
+#include "services/GameManager.h"
 #include "ui/LabelHeader.h"
 #include "ui/UINotificationManager.h"
 
@@ -27,6 +28,7 @@ bool AppDelegate::didLaunch() {
         SpriteSheets::load(sheet);
     }
     director.setFrameInterval(kEveryFrame);
+    GameManager::getInstance().init();
     ColorScale::init();
 
     director.replaceScene(make<Scene>());

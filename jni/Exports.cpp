@@ -35,8 +35,9 @@ JNIEXPORT jint JNICALL Java_com_velmora_Pennyfold_run(JNIEnv* environment, jclas
 /// Arrives on any thread, while the achievements belong to the rendering thread.
 JNIEXPORT void JNICALL Java_com_velmora_GameCenter_achievementUnlocked(JNIEnv* environment, jclass /*caller*/,
                                                                        jstring vendorID) {
-    Director::shared().post(
-        [id = JavaBridge::toUtf8(*environment, vendorID)] { vmk::GameCenter::getInstance().didConfirmAchievement(id); });
+    Director::shared().post([id = JavaBridge::toUtf8(*environment, vendorID)] {
+        vmk::GameCenter::getInstance().didConfirmAchievement(id);
+    });
 }
 
 } // extern "C"

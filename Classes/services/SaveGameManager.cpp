@@ -27,16 +27,26 @@ const GameStategy& rulesOf(const std::string& mode) {
 /// The integers of the header between the format tag and the reserved rest, in the order of the file.
 template <class State, class Integer>
 auto headerFields(State& state, Integer& wholeNonProfitValue) {
-    return std::array{&state.width,         &state.height,
-                      &state.score,         &state.money,
-                      &state.rescuePackagesUsed, &state.nextValue,
-                      &state.nextType,      &state.spare,
-                      &state.tokensTotal,   &state.moneySpawnCounter,
-                      &state.tokensInLevel, &state.level,
-                      &state.stoneQueueSize, &wholeNonProfitValue,
-                      &state.contactIds[0], &state.contactIds[1],
-                      &state.contactIds[2], &state.cooldowns[0],
-                      &state.cooldowns[1],  &state.cooldowns[2]};
+    return std::array{&state.width,
+                      &state.height,
+                      &state.score,
+                      &state.money,
+                      &state.rescuePackagesUsed,
+                      &state.nextValue,
+                      &state.nextType,
+                      &state.spare,
+                      &state.tokensTotal,
+                      &state.moneySpawnCounter,
+                      &state.tokensInLevel,
+                      &state.level,
+                      &state.stoneQueueSize,
+                      &wholeNonProfitValue,
+                      &state.contactIds[0],
+                      &state.contactIds[1],
+                      &state.contactIds[2],
+                      &state.cooldowns[0],
+                      &state.cooldowns[1],
+                      &state.cooldowns[2]};
 }
 
 /// Takes as many of `count` integers as there are, so that a false header never asks for more than the file holds.
