@@ -49,7 +49,7 @@ public:
     void endClip(int globalZ);
 
     /// Whether anything inside this rectangle of the world can show.
-    bool canShow(const Rect& box) const { return _bounds.overlaps(box); }
+    bool canShow(const Rect& box) const { return _bounds.width > 0 && _bounds.overlaps(box); }
     /// Of the surface that is being drawn.
     Vec2 pixelsPerUnit() const { return _pixelsPerUnit; }
     /// How many frames have begun.

@@ -1,0 +1,404 @@
+#include <dlfcn.h>
+
+#include "engine/draw/ClipNode.h"
+#include "engine/draw/Label.h"
+#include "engine/draw/ParticleSystem.h"
+#include "engine/draw/RenderTarget.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/SpriteSheets.h"
+#include "engine/scene/Director.h"
+#include "tests/engine/Canvas.h"
+
+using namespace engine;
+
+namespace {
+
+thread_local long allocations = 0;
+
+} // namespace
+
+// Counts, and leaves the work to the operator that it hides, which may be a sanitizer's.
+// NOLINTNEXTLINE(misc-new-delete-overloads)
+void* operator new(std::size_t size) {
+    static const auto hidden = reinterpret_cast<void* (*)(std::size_t)>(dlsym(RTLD_NEXT, "_Znwm"));
+    ++allocations;
+    return hidden(size);
+}
+
+namespace {
+
+constexpr Color kGrey{128, 128, 128};
+
+class Drawing : public Canvas {
+protected:
+    /// The four quarters as the frames "red.png", "green.png", "blue.png" and "white.png".
+    void loadSheet() {
+        quarters();
+        writeFile("sheet.plist", sheet(frame("red.png", 0, 0) + frame("green.png", 50, 0) + frame("blue.png", 0, 50) +
+                                       frame("white.png", 50, 50)));
+        SpriteSheets::load(path("sheet.plist"));
+    }
+
+    static std::string sheet(const std::string& frames) {
+        return "<plist><dict><key>texture</key><string>quarters.png</string><key>frames</key><dict>" + frames +
+               "</dict></dict></plist>";
+    }
+
+    static std::string frame(const std::string& name, int x, int y) {
+        const auto entry = [](const std::string& key, int value) {
+            return "<key>" + key + "</key><integer>" + std::to_string(value) + "</integer>";
+        };
+        return "<key>" + name + "</key><dict>" + entry("x", x) + entry("y", y) + entry("width", 50) +
+               entry("height", 50) + "</dict>";
+    }
+
+    Sprite* addAtOrigin(const std::string& name) {
+        auto* sprite = scene->add(Sprite::create(name));
+        sprite->setAnchor({0, 0});
+        return sprite;
+    }
+
+    ClipNode* addClip(Node* parent, Rect stencil) {
+        auto* clip = parent->add(make<ClipNode>());
+        clip->setStencil(stencil);
+        return clip;
+    }
+
+    int drawCalls() {
+        driver().shot();
+        return driver().drawCalls();
+    }
+};
+
+TEST_F(Drawing, LocalZOrdersTheTreeAndGlobalZOverridesIt) {
+    auto* parent = scene->add(block(kRed));
+    auto* below = parent->add(block(kGreen), -1);
+    EXPECT_EQ(colorAt({50, 50}), kRed);
+
+    for (int i = 0; i < 40; ++i) parent->add(block(i < 39 ? kWhite : kBlue));
+    EXPECT_EQ(colorAt({50, 50}), kBlue) << "ties go in order of adding";
+
+    below->setGlobalZ(1);
+    EXPECT_EQ(colorAt({50, 50}), kGreen);
+
+    parent->setGlobalZ(2);
+    EXPECT_EQ(colorAt({50, 50}), kRed) << "global Z is not inherited";
+}
+
+TEST_F(Drawing, OpacityReachesChildrenOnlyWhereItCascadesAndTintNever) {
+    auto* parent = scene->add(block(kRed));
+    parent->add(block(kWhite, {200, 0, 100, 100}));
+    parent->setOpacity(128);
+    EXPECT_TRUE(isAbout(colorAt({50, 50}), {128, 0, 0}));
+    EXPECT_EQ(colorAt({250, 50}), kWhite);
+
+    parent->setCascadeOpacity(true);
+    EXPECT_TRUE(isAbout(colorAt({250, 50}), kGrey));
+}
+
+TEST_F(Drawing, TranslucentPicturesBlendAndAdditiveOnesAdd) {
+    scene->add(block(kBlue));
+    auto* glass = addAtOrigin(picture(
+        "glass.png", 100, 100, [](int, int) { return kRed; }, 64));
+    EXPECT_TRUE(isAbout(colorAt({50, 50}), {64, 0, 191}));
+
+    glass->setBlend(Blend::Additive);
+    EXPECT_TRUE(isAbout(colorAt({50, 50}), {64, 0, 255}));
+
+    Renderer::shared().fill({0, 1, 0, 0.5f});
+    EXPECT_TRUE(isAbout(Renderer::shared().readFrame().colorAt(50, 910), {32, 128, 128}));
+}
+
+TEST_F(Drawing, SpritesStandUprightAndFlipCutAndTile) {
+    auto* sprite = addAtOrigin(quarters());
+    EXPECT_EQ(litBox(), (Rect{0, 0, 100, 100}));
+    EXPECT_EQ(colorAt({25, 75}), kRed);
+    sprite->setFlippedX(true);
+    EXPECT_EQ(colorAt({25, 75}), kGreen);
+    sprite->setFlippedY(true);
+    EXPECT_EQ(colorAt({25, 75}), kWhite);
+    sprite->setFlippedX(false);
+    sprite->setFlippedY(false);
+
+    sprite->texture()->setWrap(Wrap::Repeat, Wrap::Clamp);
+    sprite->setTextureRect({0, 50, 300, 50});
+    EXPECT_EQ(litBox(), (Rect{0, 0, 300, 50}));
+    EXPECT_EQ(colorAt({225, 25}), kBlue);
+    EXPECT_EQ(colorAt({275, 25}), kWhite);
+}
+
+TEST_F(Drawing, ShrunkPicturesStaySmooth) {
+    const auto stripes = [](int x, int) { return x % 4 == 0 ? kWhite : kBlack; };
+    addAtOrigin(picture("stripes.png", 512, 512, stripes))->setScale(0.11f);
+
+    const Image shot = driver().shot();
+    for (int x = 2; x < 50; ++x) ASSERT_TRUE(isAbout(shot.colorAt(x, 940), {64, 64, 64})) << x;
+}
+
+TEST_F(Drawing, AThousandSpritesOfOneSheetTakeOneDrawCall) {
+    loadSheet();
+    for (int i = 0; i < 1000; ++i) {
+        auto* sprite = addAtOrigin(i % 2 == 0 ? "blue.png" : "green.png");
+        sprite->setPosition({i % 490, i % 900});
+        sprite->setOpacity(i == 999 ? kOpaque : 100);
+        // These are of another texture, but nobody sees them.
+        scene->add(block(kRed))->setOpacity(0);
+        scene->add(block(kRed, {600, 0, 10, 10}));
+    }
+    EXPECT_EQ(drawCalls(), 1);
+    EXPECT_EQ(colorAt({19 + 25, 99 + 25}), kGreen);
+}
+
+TEST_F(Drawing, AFrameAtRestAllocatesNothing) {
+    loadSheet();
+    auto* clip = addClip(scene, {10, 10, 300, 300});
+    for (int i = 0; i < 50; ++i) clip->add(Sprite::create("red.png"))->setGlobalZ(i % 3);
+    scene->add(make<Label>(Font::file(kGameFont, 40), "At rest"))->setPosition({200, 200});
+    scene->add(make<ParticleSystem>(Emitter::explosion(20)))->setTexture(white());
+    wait(0.2);
+    const auto frame = [this] {
+        driver().frame();
+        Director::shared().draw();
+    };
+    frame();
+
+    const long before = allocations;
+    for (int i = 0; i < 5; ++i) frame();
+    EXPECT_EQ(allocations, before);
+    EXPECT_GT(before, 0) << "the counter is not in use";
+}
+
+TEST_F(Drawing, ClipsCutTheirChildrenAndNest) {
+    auto* outer = scene->add(make<ClipNode>());
+    outer->setPosition({100, 100});
+    auto* content = outer->add(Sprite::create(quarters()));
+    content->setScale(4);
+    EXPECT_EQ(litBox(), Rect{}) << "there is no stencil yet";
+
+    outer->setStencil({-20, -30, 70, 90});
+    EXPECT_EQ(litBox(), (Rect{80, 70, 70, 90}));
+    EXPECT_EQ(colorAt({96, 104}), kRed) << "the picture is cut, not squeezed";
+    EXPECT_EQ(colorAt({104, 96}), kWhite);
+
+    content->removeFromParent();
+    addClip(outer, {30, 40, 500, 500})->add(block(kRed, {-100, -100, 900, 900}));
+    EXPECT_EQ(litBox(), (Rect{130, 140, 20, 20}));
+}
+
+TEST_F(Drawing, ClipsTurnAndMirror) {
+    auto* clip = addClip(scene, {-50, -50, 100, 100});
+    clip->setPosition({200, 200});
+    clip->setRotation(45);
+    clip->setScaleX(-1);
+    clip->add(block(kRed, {-200, -200, 400, 400}));
+    EXPECT_EQ(colorAt({260, 200}), kRed);
+    EXPECT_EQ(colorAt({245, 245}), kBlack);
+}
+
+TEST_F(Drawing, AClipIsSortedAsAGroup) {
+    auto* clip = addClip(scene, {0, 0, 100, 100});
+    clip->add(block(kRed))->setGlobalZ(9);
+    clip->add(block(kGreen));
+    scene->add(block(kBlue, {50, 0, 100, 100}));
+    EXPECT_EQ(colorAt({25, 50}), kRed);
+    EXPECT_EQ(colorAt({75, 50}), kBlue);
+    EXPECT_EQ(colorAt({125, 50}), kBlue);
+
+    clip->setGlobalZ(1);
+    EXPECT_EQ(colorAt({75, 50}), kRed);
+}
+
+TEST_F(Drawing, ATargetShrinksTheViewAndShowsItUpright) {
+    auto* holder = scene->add(make<Node>());
+    holder->setPosition({0, 480});
+    auto* upperHalf = holder->add(block(kRed, {0, 0, 270, 480}));
+    auto* target = scene->add(make<RenderTarget>(54, 96, RenderTarget::Mapping::WholeView));
+    target->render(*upperHalf);
+    holder->removeFromParent();
+
+    EXPECT_EQ(litBox(), (Rect{0, 48, 27, 48}));
+    EXPECT_EQ(target->readPixels().colorAt(10, 10), kRed);
+    EXPECT_EQ(target->readPixels().alphaAt(10, 80), 0);
+}
+
+TEST_F(Drawing, ATargetSavesWhatItHeldWhenAsked) {
+    const Ref<RenderTarget> target = make<RenderTarget>(800, 400, RenderTarget::Mapping::PixelForPixel);
+    auto* glass = block({200, 100, 0}, {700, 300, 100, 100});
+    glass->setOpacity(128);
+    target->render(*glass);
+
+    std::vector<bool> results;
+    const auto note = [&](bool saved) { results.push_back(saved); };
+    target->savePng(path("share.png"), note);
+    target->savePng(path("no/such/folder.png"), note);
+    target->clear({0, 0, 1, 1});
+    EXPECT_TRUE(results.empty());
+    driver().frame();
+    EXPECT_EQ(results, (std::vector{true, false}));
+
+    const Image saved = Image::load(path("share.png")).value_or(Image{});
+    ASSERT_EQ(saved.width, 800);
+    EXPECT_TRUE(isAbout(saved.colorAt(700, 99), {200, 100, 0}));
+    EXPECT_EQ(saved.alphaAt(700, 99), 128);
+    EXPECT_EQ(saved.alphaAt(699, 99), 0);
+    EXPECT_EQ(saved.alphaAt(700, 100), 0);
+    EXPECT_EQ(target->readPixels().colorAt(0, 0), kBlue);
+}
+
+TEST_F(Drawing, EachNodeHasItsOwnUniforms) {
+    writeFile("mix.fsh", R"(
+        precision highp float;
+        varying vec2 v_texCoord;
+        varying vec4 v_color;
+        uniform sampler2D u_texture, map;
+        uniform float gain;
+        uniform vec2 spot;
+        uniform vec3 glow;
+        uniform vec4 veil;
+        void main() {
+            gl_FragColor = (texture2D(map, spot) * gain + vec4(glow, 0) + veil) * texture2D(u_texture, v_texCoord);
+        })");
+    const auto addShaded = [&](float x, Vec2 spot, float gain) {
+        auto* state = make<ShaderState>(Shader::load(path("mix.fsh")));
+        state->set("map", Texture::load(quarters()));
+        state->set("spot", spot);
+        state->set("gain", gain);
+        state->set("glow", glm::vec3{0, 0, 0.2f});
+        state->set("veil", ColorF{0, 0, 0.2f, 0});
+        state->set("unknown", 1.0f);
+        scene->add(block(kWhite, {x, 0, 100, 100}))->setShader(state);
+        return state;
+    };
+    addShaded(0, {0.25f, 0.25f}, 1);
+    addShaded(100, {0.75f, 0.25f}, 1)->set("gain", 0.5f);
+    scene->add(block(kGreen, {200, 0, 100, 100}));
+
+    EXPECT_TRUE(isAbout(colorAt({50, 50}), {255, 0, 102}));
+    EXPECT_TRUE(isAbout(colorAt({150, 50}), {0, 128, 102}));
+    EXPECT_EQ(colorAt({250, 50}), kGreen);
+}
+
+TEST_F(Drawing, DamagedAndMissingFilesAreNamedOnceAndDrawn) {
+    using Use = std::function<void(const std::string&)>;
+    const Use asPicture = [&](const std::string& file) { addAtOrigin(file); };
+    const Use asSheet = [](const std::string& file) { SpriteSheets::load(file); };
+    const Use asFont = [&](const std::string& file) { scene->add(make<Label>(Font::file(file, 20), "a")); };
+    const Use asBitmapFont = [&](const std::string& file) { scene->add(make<Label>(Font::bitmap(file), "a")); };
+    const Use asShader = [&](const std::string& file) {
+        auto* state = make<ShaderState>(Shader::load(file));
+        state->set("time", 1.0f);
+        scene->add(block(kGreen))->setShader(state);
+    };
+
+    quarters();
+    picture("long.png", 20000, 1, [](int, int) { return kRed; });
+    const struct {
+        std::string name;
+        std::optional<std::string> bytes;
+        Use use;
+    } cases[] = {
+        {"absent.png", std::nullopt, asPicture},
+        {"empty.png", "", asPicture},
+        {"cut.png", readFile("quarters.png").substr(0, 80), asPicture},
+        {"huge.png", readFile("long.png"), asPicture},
+        {"absent.plist", std::nullopt, asSheet},
+        {"cut.plist", sheet(frame("lost.png", 0, 0)).substr(0, 120), asSheet},
+        {"gap.plist", sheet(frame("lost.png", 0, 0) + "<key>last.png</key>"), asSheet},
+        {"absent.ttf", std::nullopt, asFont},
+        {"noise.ttf", "not a font at all", asFont},
+        {"empty.fnt", "", asBitmapFont},
+        {"cut.fnt", "common lineHeight=9 base=7\npage file=\"quarters.png\"\nchar id=97 x=0 y=", asBitmapFont},
+        {"absent.fsh", std::nullopt, asShader},
+        {"wrong.fsh", "void main() { one; two; }", asShader},
+    };
+    for (const auto& [name, bytes, use] : cases) {
+        if (bytes) writeFile(name, *bytes);
+        LogCapture log;
+        use(path(name));
+        driver().shot();
+        const std::string& lines = log.text();
+        EXPECT_NE(lines.find(name), std::string::npos) << name;
+        EXPECT_EQ(lines.find(name), lines.rfind(name)) << lines;
+    }
+    EXPECT_EQ(SpriteSheets::find("lost.png"), nullptr);
+    addAtOrigin("lost.png")->setScale(100);
+    EXPECT_EQ(colorAt({50, 50}), kGreen) << "a sprite without its shader is drawn plainly, a missing frame not at all";
+}
+
+class Particles : public Canvas {
+protected:
+    /// Red squares of 20 that stand still for a second.
+    static Emitter still(int count) {
+        Emitter emitter = Emitter::explosion(count);
+        emitter.speed = emitter.startSpin = emitter.endSpin = {};
+        emitter.life = {1, 0};
+        emitter.startSize = emitter.endSize = {20, 0};
+        emitter.startColor = emitter.endColor = {ColorF::from(kRed), {}};
+        return emitter;
+    }
+
+    ParticleSystem* add(const Emitter& emitter) {
+        auto* system = scene->add(make<ParticleSystem>(emitter));
+        system->setTexture(white());
+        system->setPosition({200, 500});
+        return system;
+    }
+};
+
+TEST_F(Particles, ABurstEmitsExactlyItsCountAndThenLeaves) {
+    for (const int count : {0, 1, 2, 3, 7, 20, 200}) {
+        Emitter emitter = still(count);
+        emitter.removeWhenFinished = true;
+        const Ref<ParticleSystem> burst = add(emitter);
+        wait(0.15);
+        EXPECT_EQ(burst->particleCount(), count);
+        EXPECT_EQ(burst->isOnStage(), count > 0);
+        wait(1);
+        EXPECT_FALSE(burst->isOnStage());
+    }
+}
+
+TEST_F(Particles, RainKeepsFallingWithinItsCapacity) {
+    auto* rain = add(Emitter::rain(30));
+    rain->emitter.rate = 150;
+    wait(9);
+    EXPECT_EQ(rain->particleCount(), 30);
+    EXPECT_LT(litBox().top(), 510);
+
+    rain->setVisible(false);
+    driver().shot();
+    EXPECT_EQ(driver().drawCalls(), 0);
+}
+
+TEST_F(Particles, FlyUnderGravityWhereverTheirEmitterGoes) {
+    Emitter emitter = still(1);
+    emitter.rate = 1000;
+    emitter.life = {2, 0};
+    emitter.angle = {0, 0};
+    emitter.speed = {100, 0};
+    emitter.gravity = {0, -400};
+    emitter.endSize = {60, 0};
+    emitter.endColor = {ColorF::from(kBlue), {}};
+    auto* system = add(emitter);
+    driver().frame();
+    system->setPosition({0, 0});
+    wait(1);
+
+    EXPECT_EQ(litBox(), (Rect{280, 280, 40, 40}));
+    EXPECT_TRUE(isAbout(colorAt({300, 300}), {128, 0, 128}));
+}
+
+TEST_F(Particles, ShowTheirPartOfTheTexture) {
+    Emitter emitter = still(3);
+    emitter.startColor = emitter.endColor = {ColorF::from(kWhite), {}};
+    auto* system = add(emitter);
+    system->setTexture(Texture::load(quarters()));
+    wait(0.2);
+
+    system->setTextureRect({0, 50, 50, 50});
+    EXPECT_EQ(colorAt({200, 500}), kBlue);
+    system->setParticleRects([](int index) { return Rect{index == 2 ? 50.0f : 0.0f, 0, 50, 50}; });
+    EXPECT_EQ(colorAt({200, 500}), kGreen);
+}
+
+} // namespace
