@@ -22,11 +22,8 @@ BlurBuffer::Pass::Pass(Shader* shader, Vec2 direction)
       state(make<ShaderState>(shader)) {
     state->set("dir", direction);
     state->set("resolution", visibleSize().at(1, 1));
-
-    Sprite* picture = target->sprite();
-    picture->place({0, 0}, {0, 0});
-    picture->stretchTo(visibleSize());
-    picture->setShader(state);
+    target->sprite()->stretchTo(visibleSize());
+    target->sprite()->setShader(state);
 }
 
 BlurBuffer::BlurBuffer()
@@ -37,7 +34,6 @@ BlurBuffer::BlurBuffer()
     shaderUnavailable = !program;
     RenderTarget::setContentSize(visibleSize());
     setCascadeOpacity(true);
-    sprite()->place({0, 0}, {0, 0});
     setBlurRadius(kDefaultRadius);
 }
 

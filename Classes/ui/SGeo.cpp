@@ -34,7 +34,8 @@ float SGeo::angleFromVec_degree(int x, int y) {
 
 float SGeo::interRotate(float from, float to, float t) {
     const float start = wholeDegrees(from);
-    const float arc = wholeDegrees(wholeDegrees(to) - start + kHalfTurn) - kHalfTurn;
+    float arc = wholeDegrees(wholeDegrees(to) - start + kHalfTurn) - kHalfTurn;
+    if (arc < -kHalfTurn) arc += kFullTurn;
     return start + arc * std::min(t, 1.0f);
 }
 

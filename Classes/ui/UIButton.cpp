@@ -52,18 +52,12 @@ void UIButton::addLabel() {
 
 void UIButton::setEnabled(bool on) {
     enabled = on;
-    setListening(enabled);
+    listen(Input::TouchOneByOne, enabled);
 }
 
 void UIButton::setVisible(bool visible) {
     UIView::setVisible(visible);
-    setListening(visible);
-}
-
-void UIButton::setListening(bool on) {
-    listen(Input::TouchOneByOne, on);
-    // The finger that holds the button down will not be heard to lift.
-    if (!on && pressed) setPressed(false);
+    listen(Input::TouchOneByOne, visible);
 }
 
 void UIButton::setWidth(float newWidth) {
@@ -135,8 +129,7 @@ void UIButton::onTouchEnded(Touch& touch) {
 
 void UIButton::onTouchCancelled() { setPressed(false); }
 
-void UIButton::setPressed(bool down) {
-    pressed = down;
+void UIButton::setPressed(bool pressed) {
     foreground->setPosition(getBoundingBox().size().at(0, pressed ? kPressedLift : kRestLift));
 }
 

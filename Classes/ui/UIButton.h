@@ -68,8 +68,7 @@ protected:
 private:
     void addLabel();
     void fitLabel();
-    void setListening(bool on);
-    void setPressed(bool down);
+    void setPressed(bool pressed);
     bool isUnder(const engine::Touch& touch) const;
     void reportPress();
 
@@ -80,7 +79,6 @@ private:
     std::string text;
     float textScale = 1;
     bool enabled = true;
-    bool pressed = false;
     float width = 0;
     UIButtonDelegate* delegate = nullptr;
 };
