@@ -1,0 +1,250 @@
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "Game/GameOverView.h"
+#include "Game/GameStatistics.h"
+#include "Game/RescuePackageButton.h"
+#include "Game/SceneGame.h"
+#include "Game/ShareImage.h"
+#include "engine/core/Preferences.h"
+#include "services/AchievementNames.h"
+#include "services/GameManager.h"
+#include "services/HighscoreManager.h"
+#include "services/Localization.h"
+#include "services/Modes.h"
+#include "services/SaveGameManager.h"
+#include "services/SecureData.h"
+#include "services/SettingKeys.h"
+#include "services/SettingsManager.h"
+#include "services/SoundManager.h"
+#include "services/Sounds.h"
+#include "ui/LabelHeader.h"
+#include "vmk/Config.h"
+
+using namespace engine;
+
+namespace {
+
+/// The finished game that brings the first rescue package, and after which rescues are offered.
+constexpr int kGamesBeforeRescues = 3;
+/// The board is topped up to this many tokens for the sale.
+constexpr int kTokensSold = 25;
+constexpr float kSaleSeconds = 10;
+
+struct ModeUnlock {
+    int score;
+    const char* key;
+    const char* title;
+};
+
+constexpr std::array<ModeUnlock, 2> kModeUnlocks{{
+    {750, setting::kMonopolUnlocked, "MONOPOLE"},
+    {1300, setting::kTaxhavenUnlocked, "TAX HAVEN"},
+}};
+
+int gamesPlayed() { return GameStatistics::getInstance().getValue(statistic::kGamesPlayed); }
+
+/// A good score in every tenth game from the 11th to the 61st, until a share has been rewarded.
+bool deservesShareOffer(int score, int games) {
+    return score > 350 && games >= 11 && games <= 61 && games % 10 == 1 &&
+           !Preferences::shared().getBool(setting::kShareRewarded);
+}
+
+void slideInFromBelow(Node& button, Vec2 place, float wait) {
+    button.stopActions();
+    button.setVisible(true);
+    button.setPosition(place - Vec2{0, visibleSize().height + button.boundingBox().height});
+    button.run(sequence(delay(wait), moveTo(0.5f, place)));
+}
+
+} // namespace
+
+/// What bankruptcy and "End Game" have in common.
+void SceneGame::stopPlay() {
+    cancelContact();
+    hideInfoLabel();
+    pauseButton->setVisible(false);
+    gameField->setUserInteractionEnabled(false);
+    gameField->stopActions();
+    gameField->setOpacity(kOpaque);
+    gameHeader->stopActions();
+    gameHeader->hideSubHeader();
+    gameHeader->setUpcomingTokenVisible(false);
+}
+
+void SceneGame::showPreGameOverScreen() {
+    bankrupt = true;
+    stopPlay();
+    SoundManager::getInstance().setMusicVolume(0.2f);
+
+    const Vec2 overshoot{0, 0.01f * gameField->contentSize().height};
+    gameField->run(sequence(delay(0.5f), moveTo(0.5f, boardEndPosition - overshoot), moveTo(2.7f, boardEndPosition)));
+    const Vec2 bounce{0, 0.01f * visibleSize().height};
+    gameHeader->setInfoLabelVisible(true, Localization::get("BANKRUPCY"));
+    gameHeader->run(sequence(moveTo(0.5f, headerEndPosition + bounce), moveTo(0.2f, headerEndPosition - 0.5f * bounce),
+                             moveTo(0.1f, headerEndPosition)));
+
+    sellButton->setText(Localization::get("SELL_BUTTON_TEXT"));
+    slideInFromBelow(*sellButton, sellButtonPosition, 0.75f);
+    if (gamesPlayed() >= kGamesBeforeRescues && rescuePackagesUsed == 0) {
+        slideInFromBelow(*rescueButton, rescueButtonPosition, 0.5f);
+    }
+    GameStatistics::getInstance().save();
+}
+
+void SceneGame::didTapButton(UIButton* button) {
+    if (button != sellButton) return;
+    if (gameState == State::Bankrupt) {
+        setGameState(State::CountDown);
+    } else if (gameState == State::Playing && isInPlay()) {
+        endGame();
+    }
+}
+
+void SceneGame::endGame() {
+    ending = true;
+    stopPlay();
+    hideButtons();
+    gameField->run(moveTo(0.5f, boardEndPosition));
+    gameHeader->run(sequence(moveTo(0.5f, headerEndPosition), call([this] { setGameState(State::CountDown); })));
+}
+
+void SceneGame::runScoreCountDown() {
+    loadStateToGameState(finalState);
+    shareImage->copyGameField(*gameField);
+
+    hideButtons();
+    gameHeader->setInfoLabelVisible(false, "");
+    gameHeader->setBankBalanceVisible(false);
+    gameHeader->setScoreYAbsolutePosition(1);
+    if (hasContact(Operation::Double)) gameField->doublePayout = true;
+
+    const int missing = kTokensSold - gameField->getNumberOfToken();
+    if (missing > 0) gameField->spawnRandomTokens(missing);
+    const float leadIn = missing > 0 ? 2.1f : 0.3f;
+    gameField->stopActions();
+    gameField->run(sequence(delay(leadIn), call([this] { gameField->removeAllWithAnimation(9); }),
+                            easeInOut(4, moveTo(8, boardCountDownPosition))));
+
+    SoundManager::getInstance().setMusicVolume(0.05f);
+    const auto playClosingMusic = [] {
+        SoundManager::getInstance().setMusicVolume(kMusicVolume);
+        SoundManager::getInstance().playMusicIfNotPlayingAlready(sound::kOdeToJoy, false);
+    };
+    run(sequence(delay(leadIn), call(playClosingMusic), delay(kSaleSeconds),
+                 call([this] { setGameState(State::GameOver); })));
+}
+
+void SceneGame::showGameOverView() {
+    gameHeader->stopActions();
+    gameHeader->run(moveTo(0.5f, headerPosition + Vec2{0, visibleSize().height}));
+    gameField->stopActions();
+    gameField->run(sequence(fadeOut(0.5f), vanish()));
+    pauseButton->setVisible(true);
+    gameOverView->setScoreAndHighestMarketValue(score, marketValue);
+    gameOverView->show();
+
+    recordGame();
+    rewardGame();
+    GameManager::getInstance().saveState();
+    GameStatistics::getInstance().save();
+}
+
+void SceneGame::recordGame() {
+    auto& highscores = HighscoreManager::getInstance();
+    const auto& savedGames = SaveGameManager::getInstance();
+    if (isClassic() && std::cmp_greater_equal(score, highscores.getHighscorePairForMode(mode::kClassic).score)) {
+        savedGames.saveGameStateForMode(finalState, mode::kBestGame);
+    }
+    highscores.insertNewHighscore(score, marketValue, SettingsManager::getInstance().getLastName(),
+                                  getGameModeString());
+    savedGames.removeCurrentState(getGameModeString());
+    GameStatistics::getInstance().increaseValue(statistic::kGamesPlayed, 1);
+}
+
+void SceneGame::rewardGame() {
+    if (deservesShareOffer(score, gamesPlayed())) gameOverView->shareHint->setVisible(true);
+    if (gamesPlayed() == kGamesBeforeRescues) {
+        grantRescuePackage();
+        announce(Localization::get("Rescue packages"), Localization::get("Unlocked"));
+    }
+    if (!isClassic()) return;
+
+    for (const auto& unlock : kModeUnlocks) {
+        if (score >= unlock.score && setting::raiseOnce(unlock.key)) {
+            announce(Localization::get(unlock.title), Localization::get("New Mode Unlocked"));
+        }
+    }
+    GameManager::getInstance().getAC().setValueForCounter(counter::kClassicPoints, static_cast<float>(score));
+}
+
+void SceneGame::rescueButtonUsePack() {
+    if (SecureData::getInstance().getAmountOfRescuePackages() < 1) return;
+    showMessage(Localization::get("Confirm"),
+                Localization::get("Do you really want to use one Government Rescue Package?"),
+                {Localization::get("Yes"), Localization::get("No")}, 0.8f, OverlayTag::RescueConfirmation);
+}
+
+void SceneGame::useRescuePackage() {
+    beginPlay();
+    ++rescuePackagesUsed;
+    dropHeaderIn();
+    gameField->run(moveTo(0.5f, boardPosition));
+    SoundManager::getInstance().playSound(sound::kBell);
+
+    // Neither leaving nor an undo may lead back to a game whose rescue is unspent.
+    saveGame();
+    lastMoveState = state;
+
+    auto& store = SecureData::getInstance();
+    if (store.getAmountOfRescuePackages() > 0) store.removeRescuePackage();
+    rescuePackChanged();
+    money = std::max(money, 0);
+    addPoints(RescuePackageButton::kRescueMoney);
+    gameField->removeAllCompetitors();
+}
+
+void SceneGame::grantRescuePackage() {
+    SecureData::getInstance().addRescuePackage(1);
+    rescuePackChanged();
+}
+
+void SceneGame::rescuePackChanged() {
+    rescueButton->setNumberOfPacks(std::max(SecureData::getInstance().getAmountOfRescuePackages(), 0));
+}
+
+void SceneGame::shareTwitter() {
+    shareNetwork = vmk::ShareNetwork::Twitter;
+    shareImage->render(score, marketValue);
+}
+
+void SceneGame::shareFacebook() {
+    shareNetwork = vmk::ShareNetwork::Facebook;
+    shareImage->render(score, marketValue);
+}
+
+void SceneGame::shareImageSaved() {
+    const auto& config = vmk::Config::getInstance();
+    const auto text = "I just scored " + std::to_string(score) + " points in " + config.getValueForKey("shareHandle");
+    const auto share =
+        shareNetwork == vmk::ShareNetwork::Twitter ? vmk::Share::shareTwitter : vmk::Share::shareFacebook;
+    share(text, config.getValueForKey("website"), shareImage->getFilePath(), this);
+}
+
+void SceneGame::didShare(vmk::ShareNetwork /*network*/) {
+    if (!gameOverView->shareHint->isVisible()) return;
+    gameOverView->shareHint->setVisible(false);
+    grantRescuePackage();
+    setting::raiseOnce(setting::kShareRewarded);
+    showMessage(Localization::get("Thank you!"),
+                Localization::get("Thank you for sharing, you extra Rescue Package has been added!"), {"Ok"}, 0.7f,
+                OverlayTag::None);
+}
+
+void SceneGame::updatePlayerName() {
+    const std::string& name = gameOverView->getNameTextFieldContent();
+    SettingsManager::getInstance().setLastName(name);
+    auto& highscores = HighscoreManager::getInstance();
+    highscores.updateNameForModeAndScoreIndex(getGameModeString(), highscores.getLastInsertedScoreIndex(), name);
+}

@@ -1,0 +1,156 @@
+#include <algorithm>
+#include <array>
+
+#include "Game/ContactList.h"
+#include "Game/GameStatistics.h"
+#include "Game/SceneGame.h"
+#include "services/HighscoreManager.h"
+#include "services/Modes.h"
+#include "services/SaveGameManager.h"
+#include "services/SettingKeys.h"
+#include "services/SoundManager.h"
+#include "services/Sounds.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Cell kFirstCell{2, 2};
+/// A player whose best score is this high needs no advice on fusions.
+constexpr unsigned kExpertScore = 1000;
+
+struct Placement {
+    Cell cell;
+    TokenDefine token;
+};
+
+constexpr std::array<Placement, 13> kDemoBoard{{
+    {{3, 2}, {2, TokenType::Stock}},
+    {{3, 1}, {2, TokenType::Competitor}},
+    {{3, 0}, {5, TokenType::Stock}},
+    {{2, 0}, {4, TokenType::Stock}},
+    {{1, 0}, {3, TokenType::Stock}},
+    {{1, 1}, {2, TokenType::Stock}},
+    {{0, 1}, {1, TokenType::PlusLawsuit}},
+    {{4, 0}, {4, TokenType::NonProfit}},
+    {{1, 4}, {8, TokenType::NonProfit}},
+    {{4, 1}, {1, TokenType::MinusLawsuit}},
+    {{4, 2}, {1, TokenType::Competitor}},
+    {{3, 3}, {0, TokenType::Competitor}},
+    {{4, 3}, {7, TokenType::Cash}},
+}};
+
+GameHeader::ContactIDs activeContactIDs() {
+    GameHeader::ContactIDs ids{};
+    for (int slot = 0; slot < GameHeader::kSlots; ++slot) {
+        ids[slot] = ContactList::getInstance().getActiveContactForIndex(slot)->getID();
+    }
+    return ids;
+}
+
+bool needsAdviceOnFusions() {
+    return GameStatistics::getInstance().getValue(statistic::kGamesPlayed) > 0 &&
+           HighscoreManager::getInstance().getHighscorePairForMode(mode::kClassic).score < kExpertScore;
+}
+
+} // namespace
+
+void SceneGame::startNewGame() {
+    GameStatistics::getInstance().save();
+    SaveGameManager::getInstance().removeCurrentState(getGameModeString());
+    reset(true);
+
+    auto& sounds = SoundManager::getInstance();
+    sounds.playMusicIfNotPlayingAlready(sound::kMainTheme, true);
+    sounds.playSound(sound::kBell);
+}
+
+void SceneGame::reset(bool restart) {
+    beginPlay();
+    score = 0;
+    money = 0;
+    marketValue = 0;
+    restrictedMoves = 0;
+    rescuePackagesUsed = 0;
+    contactUsed = false;
+    state.contactIds = activeContactIDs();
+    gameHeader->setContacts(state.contactIds);
+    for (int slot = 0; slot < GameHeader::kSlots; ++slot) setCoolDown(slot, 0);
+    addPoints(static_cast<float>(strategy->startMoney));
+
+    gameField->clear();
+    gameField->setPermissions(permission::kAll);
+    gameField->addNewTokenAtGridPos(kFirstCell, Token::create(1, TokenType::Stock));
+    gameField->generateNewNextToken();
+    gameField->setPosition(boardPosition);
+    cancelContact();
+
+    // The undo contact goes back no further than this.
+    loadStateToGameState(state);
+    lastMoveState = state;
+
+    if (restart) {
+        dropHeaderIn();
+        gameField->run(fadeIn(0.5f));
+    } else {
+        gameHeader->setPosition(headerPosition);
+        gameField->setOpacity(kOpaque);
+    }
+    if (isClassic() && needsAdviceOnFusions()) offerTip(Tip::Fusions);
+}
+
+void SceneGame::saveGame() {
+    loadStateToGameState(state);
+    SaveGameManager::getInstance().saveGameStateForMode(state, getGameModeString());
+}
+
+void SceneGame::loadStateToGameState(GameState& record) {
+    record.money = money;
+    record.score = score;
+    record.rescuePackagesUsed = rescuePackagesUsed;
+    record.cooldowns = coolDowns;
+    gameField->loadIntoGameState(record);
+}
+
+void SceneGame::restoreSavedGame() {
+    GameState saved;
+    if (!SaveGameManager::getInstance().getGameStateForMode(getGameModeString(), saved)) return;
+    if (!saved.fitsBoard(gameField->columns(), gameField->rows())) return;
+
+    // A game that has hardly begun goes on with the contacts chosen since, and is saved with them from now on.
+    if (saved.score <= kOpeningScore) saved.contactIds = activeContactIDs();
+    state = saved;
+    lastMoveState = saved;
+    loadFromSaveGame(state);
+    if (isClassic()) trackMarketValue();
+    updateEndGameButton();
+}
+
+void SceneGame::loadFromSaveGame(const GameState& record) {
+    gameField->loadFromGameState(record);
+    updateNextToken();
+    score = record.score;
+    money = record.money;
+    rescuePackagesUsed = record.rescuePackagesUsed;
+    if (score > kOpeningScore) restoreContacts(record.contactIds);
+
+    for (int slot = 0; slot < GameHeader::kSlots; ++slot) {
+        // The record does not hold the move before it, so there is nothing to undo yet.
+        const bool undoWaits = record.contactIds[slot] == static_cast<int>(Operation::Undo);
+        setCoolDown(slot, std::max(record.cooldowns[slot], undoWaits ? 1 : 0));
+    }
+    gameHeader->setScore(score);
+    gameHeader->setMoney(money);
+}
+
+void SceneGame::restoreContacts(const GameHeader::ContactIDs& ids) {
+    gameHeader->setContacts(ids);
+    if (ids == activeContactIDs() || !setting::raiseOnce(setting::kTipContactChange)) return;
+    run(sequence(delay(kNoticeDelay), call([this] { showContactMessage(ContactMessage::OtherContacts, 0); })));
+}
+
+void SceneGame::makeDemoScene() {
+    addPoints(323);
+    money = 30;
+    for (const auto& [cell, token] : kDemoBoard) gameField->addNewTokenAtGridPos(cell, Token::create(token));
+}

@@ -1,0 +1,158 @@
+#include <array>
+
+#include "Game/GameStatistics.h"
+#include "Game/SceneGame.h"
+#include "Game/TippOverlay.h"
+#include "services/AchievementNames.h"
+#include "services/GameManager.h"
+#include "services/Localization.h"
+#include "services/Saturate.h"
+#include "services/SettingKeys.h"
+#include "ui/CoinParticle.h"
+#include "ui/LabelHeader.h"
+#include "ui/OverlayManager.h"
+#include "ui/ThemeHelper.h"
+
+using namespace engine;
+
+namespace {
+
+/// With this much money or less the player is warned.
+constexpr int kNearBankruptcy = 5;
+
+/// In the order of `Tip`.
+constexpr std::array kTipKeys{setting::kTipLawsuits, setting::kTipNonProfit, setting::kTipSave,
+                              setting::kTipMonopol,  setting::kTipFusions,   setting::kTipTaxhaven};
+
+int plus(int total, float amount) { return saturatingCast(static_cast<double>(total) + amount); }
+
+} // namespace
+
+void SceneGame::addPoints(float amount) {
+    const bool gain = amount > 0;
+    if (gain) {
+        score = plus(score, amount);
+        gameHeader->setScore(score);
+    }
+    if (!bankrupt) {
+        money = plus(money, amount);
+        gameHeader->setMoney(money);
+    }
+
+    if (!isTutorial()) {
+        if (gain && score > kOpeningScore) {
+            GameStatistics::getInstance().increaseValue(statistic::kMoneyTotal, saturatingCast(amount));
+        }
+        checkContactsUnlocks();
+    }
+
+    if (!bankrupt) {
+        updateBankruptcyWarning();
+    } else if (gain) {
+        burstCoinsFromScore();
+    }
+}
+
+void SceneGame::burstCoinsFromScore() {
+    auto* coins = add(make<CoinParticle>(5));
+    coins->setPosition(gameHeader->getScoreLabelPosition());
+    coins->setColor(kWhite);
+    coins->emitter.angle = {90, 90};
+    coins->emitter.gravity = {0, -150};
+    coins->emitter.life.mean = 1.3f;
+}
+
+void SceneGame::updateBankruptcyWarning() {
+    if (money > kNearBankruptcy) {
+        if (infoLabel->isVisible()) hideInfoLabel();
+        return;
+    }
+    // The warning shares its place with "End Game", and is no help once that is all there is to do.
+    if (infoLabel->isVisible() || isTutorial() || ending || sellButton->isVisible()) return;
+    showInfoLabel(Localization::get("Near bankrupcy, do more fusions!"), ThemeHelper::ThemeColor("red"));
+}
+
+void SceneGame::updateNextToken() {
+    nextToken = gameField->getNextTokenDefine();
+    gameHeader->updateToken(nextToken);
+    if (nextToken.type == TokenType::NonProfit) offerTip(Tip::NonProfit);
+    if (nextToken.isLawsuit()) offerTip(Tip::Lawsuits);
+}
+
+void SceneGame::offerTip(Tip tip) {
+    if (!setting::raiseOnce(kTipKeys.at(static_cast<std::size_t>(tip)))) return;
+    run(sequence(delay(kNoticeDelay), call([this, tip] { showTipp(tip); })));
+}
+
+void SceneGame::showTipp(Tip tip) {
+    auto* overlay = make<TippOverlay>(tip);
+    overlay->setDelegate(this);
+    overlay->setTag(OverlayTag::Tip);
+    OverlayManager::getInstance().pushFrontOverlay(overlay);
+}
+
+void SceneGame::endMove() {
+    // Cash that comes or goes ends a further move, even after the game has ended.
+    if (!isInPlay()) return;
+
+    countMoveDown();
+    gameHeader->setMoney(money);
+    gameHeader->setScore(score);
+
+    if (money < 0) {
+        setGameState(State::Bankrupt);
+    } else {
+        lastMoveState = state;
+        saveGame();
+        if (isClassic()) checkClassicAchievements();
+        updateEndGameButton();
+    }
+    // Rewards are stored at once, so the unlocks that earned them must not wait.
+    GameManager::getInstance().saveState();
+}
+
+void SceneGame::countMoveDown() {
+    for (int slot = 0; slot < GameHeader::kSlots; ++slot) {
+        if (coolDowns[slot] > 0) setCoolDown(slot, coolDowns[slot] - 1);
+    }
+    if (restrictedMoves > 0 && --restrictedMoves == 0) gameField->setPermissions(permission::kAll);
+}
+
+bool SceneGame::isAchieved(const std::string& id) {
+    const auto* achievement = GameManager::getInstance().getAC().getAchievementByCommonID(id);
+    return achievement && achievement->isUnlocked();
+}
+
+void SceneGame::checkClassicAchievements() {
+    auto& achievements = GameManager::getInstance().getAC();
+    const auto unlockWhen = [&achievements](bool earned, bool& done, const char* id) {
+        if (!earned || done) return;
+        done = true;
+        achievements.unlockAchievement(id);
+    };
+
+    achievements.setValueForCounter(counter::kClassicPoints, static_cast<float>(score));
+    unlockWhen(gameField->count(TokenType::NonProfit) >= 7, nonProfitAchievementDone, achievement::kSevenNonProfits);
+    unlockWhen(GameStatistics::getInstance().getValue(statistic::kCompetitorsRemoved) >= 300,
+               competitorsAchievementDone, achievement::kRemove300Competitors);
+    unlockWhen(score > 500 && !contactUsed, noContactsAchievementDone, achievement::kWithoutContacts);
+    trackMarketValue();
+}
+
+void SceneGame::trackMarketValue() {
+    const int highest = gameField->getHighestMarketValue();
+    if (highest <= marketValue) return;
+    marketValue = highest;
+    GameManager::getInstance().getAC().setValueForCounter(counter::kClassicMarketValue, static_cast<float>(highest));
+}
+
+void SceneGame::updateEndGameButton() {
+    if (isTutorial() || !isInPlay()) return;
+    // A move under way is judged at its end.
+    const bool stuck = selectedSlot == kNoSlot && gameField->isAtRest() && !gameField->hasPossibleMoves();
+    sellButton->setVisible(stuck);
+    if (!stuck) return;
+    sellButton->setText(Localization::get("End Game"));
+    sellButton->setPosition(endGameButtonPosition);
+    hideInfoLabel();
+}

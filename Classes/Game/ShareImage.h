@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "Game/GameField.h"
+#include "engine/draw/RenderTarget.h"
+#include "ui/SNode.h"
+
+class LabelHeader;
+
+/// Composes the picture that goes with a shared score: the final board beside the result. It is part of no scene.
+class ShareImage : public SNode, public GameField::Delegate {
+public:
+    static ShareImage& getInstance();
+    ShareImage();
+
+    void copyGameField(GameField& other);
+    /// Saves the picture after this frame, and sends `event::kSavedShareImage` if that has worked.
+    void render(unsigned score, unsigned marketValue);
+    std::string getFilePath() const;
+
+    // The picture's board is never played.
+    void addPoints(float /*amount*/) override {}
+    void updateNextToken() override {}
+    void madeUserMoveOperation(Operation /*operation*/) override {}
+    void endMove() override {}
+    int GFgetScore() override { return 0; }
+
+private:
+    void setBoardFor(const GameStategy& strategy);
+
+    std::string fileName = "shareImage.png";
+    LabelHeader* scoreLabel = nullptr;
+    LabelHeader* marketValueLabel = nullptr;
+    engine::Sprite* background = nullptr;
+    engine::Ref<engine::RenderTarget> renderTexture;
+    GameField* board = nullptr;
+};
