@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <map>
-#include <optional>
+#include <utility>
 
 #include <alc.h>
 #include <alext.h>
@@ -106,24 +106,27 @@ Audio& Audio::shared() {
     return *audio;
 }
 
-void Audio::open(Output output) {
-    ALCdevice* device = output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : openSoundCardQuietly();
-    if (ALCcontext* context = createContext(device, output)) {
-        _mixer = std::make_unique<Mixer>(device, context);
-        return;
+Audio::Mixer* Audio::mixer() {
+    if (const auto output = std::exchange(_unopened, std::nullopt)) {
+        ALCdevice* device = output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : openSoundCardQuietly();
+        if (ALCcontext* context = createContext(device, *output)) {
+            _mixer = std::make_unique<Mixer>(device, context);
+        } else {
+            if (device) alcCloseDevice(device);
+            logLine("No sound card: playing without sound");
+        }
     }
-    if (device) alcCloseDevice(device);
-    logLine("No sound card: playing without sound");
+    return _mixer.get();
 }
 
 void Audio::close() { _mixer.reset(); }
 
 void Audio::preloadEffect(const std::string& asset) {
-    if (_mixer) _mixer->effect(asset);
+    if (mixer()) _mixer->effect(asset);
 }
 
 unsigned Audio::playEffect(const std::string& asset, float pitch, float pan, float gain) {
-    const ALuint buffer = _mixer ? _mixer->effect(asset) : 0;
+    const ALuint buffer = mixer() ? _mixer->effect(asset) : 0;
     if (buffer == 0) return 0;
 
     auto& voice = _mixer->freeVoice();
@@ -147,7 +150,7 @@ void Audio::setEffectsVolume(float volume) {
 
 void Audio::playMusic(const std::string& asset, bool loop) {
     stopMusic();
-    if (auto file = _mixer ? SoundFile::open(asset) : nullptr)
+    if (auto file = mixer() ? SoundFile::open(asset) : nullptr)
         _mixer->music.emplace(std::move(file), loop, _musicVolume);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -33,8 +34,8 @@ public:
 
     // --- For the frame loop
 
-    /// Without a sound card this logs one line, and everything stays silent.
-    void open(Output output);
+    /// The device is opened when it is first needed. Without a sound card that logs one line, and all stays silent.
+    void open(Output output) { _unopened = output; }
     void close();
     /// Keeps the music fed.
     void update();
@@ -47,8 +48,11 @@ private:
     Audio();
     ~Audio();
 
+    /// Null when there is no sound.
+    Mixer* mixer();
     MusicStream* music() const;
 
+    std::optional<Output> _unopened;
     std::unique_ptr<Mixer> _mixer;
     float _effectsVolume = 1;
     float _musicVolume = 1;
