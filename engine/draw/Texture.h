@@ -39,22 +39,21 @@ public:
 
     /// Replaces a rectangle of a canvas with premultiplied RGBA.
     void write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
-    /// Binds it to the active unit. Mipmaps are built, and sampled, only when it is to be drawn `shrunk`.
+    /// Binds it to the active unit. Its mipmaps, which cost time to sample, are used only when it is to be drawn
+    /// `shrunk`.
     void bind(bool shrunk);
     bool isOpaque() const { return _opaque; }
     unsigned handle() const { return _handle; }
 
 private:
-    enum class Mipmaps { Never, NotYet, Built };
-
-    void upload(int width, int height, const std::uint8_t* pixels);
+    void create(int width, int height);
 
     unsigned _handle = 0;
     Size _size;
     Filter _filter = Filter::Smooth;
-    Mipmaps _mipmaps = Mipmaps::Never;
     /// The minifying filter that GL has now.
     int _sampling = 0;
+    bool _hasMipmaps = false;
     bool _opaque = false;
 };
 
