@@ -206,7 +206,7 @@ bool GameOverView::textFieldWillDelete(TextField& /*field*/) {
 
 void GameOverView::textFieldDidCloseKeyboard(TextField& /*field*/) { sendEvent(event::kNameChange); }
 
-void GameOverView::placeCursor() { cursorSprite->setPosition({nameField->contentSize().width + kCursorGap, 0}); }
+void GameOverView::placeCursor() { cursorSprite->setPosition(nameField->endOfText() + Vec2{kCursorGap, 0}); }
 
 // The field reports an edit before making it. An action runs after that, and still before the frame is drawn.
 void GameOverView::placeCursorAfterEdit() {

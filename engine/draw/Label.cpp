@@ -51,7 +51,11 @@ void Label::setLineSpacing(float spacing) {
     layOut();
 }
 
-void Label::layOut() { Node::setContentSize(layOutText(_text, *_font.typeface, _font.size, _format, _glyphs)); }
+void Label::layOut() {
+    const TextExtent extent = layOutText(_text, *_font.typeface, _font.size, _format, _glyphs);
+    Node::setContentSize(extent.size);
+    _textEnd = extent.end;
+}
 
 TextMotion Label::trackMotion(const Transform& toWorld) {
     const Clock::TimePoint now = Clock::now();

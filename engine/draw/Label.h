@@ -30,6 +30,8 @@ public:
     /// An empty text has no width and the height of one line.
     virtual void setString(const std::string& text);
     const std::string& getString() const { return _text; }
+    /// Where a cursor stands: at the foot of the last line, after its last character.
+    Vec2 endOfText() const { return {_textEnd, 0}; }
 
     /// Wraps at `width`, which becomes the label's width. 0 ends that.
     void setWrapWidth(float width);
@@ -54,6 +56,7 @@ private:
     std::string _text;
     TextFormat _format;
     std::vector<PlacedGlyph> _glyphs;
+    float _textEnd = 0;
     Blend _blend = Blend::Normal;
 
     Transform _lastToWorld;

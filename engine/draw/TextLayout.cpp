@@ -77,8 +77,8 @@ void breakIntoLines(const std::vector<ShapedGlyph>& glyphs, std::size_t begin, f
 
 } // namespace
 
-Size layOutText(std::string_view text, Typeface& typeface, float size, const TextFormat& format,
-                std::vector<PlacedGlyph>& glyphs) {
+TextExtent layOutText(std::string_view text, Typeface& typeface, float size, const TextFormat& format,
+                      std::vector<PlacedGlyph>& glyphs) {
     std::vector<ShapedGlyph> shaped;
     std::vector<Line> lines;
     for (const std::u32string& paragraph : paragraphsOf(text, typeface)) {
@@ -103,7 +103,7 @@ Size layOutText(std::string_view text, Typeface& typeface, float size, const Tex
         }
         pen.y -= step;
     }
-    return box;
+    return {box, pen.x};
 }
 
 } // namespace engine

@@ -21,8 +21,14 @@ struct TextFormat {
     float lineSpacing = 0;
 };
 
-/// Replaces `glyphs` with those of the UTF-8 `text`, placed from its lower left corner, and returns its size.
-Size layOutText(std::string_view text, Typeface& typeface, float size, const TextFormat& format,
-                std::vector<PlacedGlyph>& glyphs);
+struct TextExtent {
+    Size size;
+    /// The x at which the last line ends, after any spaces.
+    float end = 0;
+};
+
+/// Replaces `glyphs` with those of the UTF-8 `text`, placed from its lower left corner.
+TextExtent layOutText(std::string_view text, Typeface& typeface, float size, const TextFormat& format,
+                      std::vector<PlacedGlyph>& glyphs);
 
 } // namespace engine

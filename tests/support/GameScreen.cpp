@@ -1,0 +1,141 @@
+#include "tests/support/GameScreen.h"
+
+#include <stdexcept>
+
+#include "Game/OperationCell.h"
+#include "Game/SceneGameGlobalPlayer.h"
+#include "Game/SceneGameMonopol.h"
+#include "Game/SceneGameTaxhaven.h"
+#include "engine/draw/Sprite.h"
+#include "engine/scene/Director.h"
+#include "services/SaveGameManager.h"
+#include "services/SettingKeys.h"
+#include "tests/support/BoardNotation.h"
+#include "ui/LabelHeader.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kOverlaySeconds = 0.6;
+
+/// The nodes of a class below `root`, in the order of the tree.
+template <class T>
+void collect(const Node& root, std::vector<T*>& found) {
+    for (const auto& child : root.children()) {
+        if (auto* match = dynamic_cast<T*>(child.get())) found.push_back(match);
+        collect(*child, found);
+    }
+}
+
+template <class T>
+T& nth(const Node& root, std::size_t index = 0) {
+    std::vector<T*> found;
+    collect(root, found);
+    if (index >= found.size()) throw std::logic_error("no game is on screen");
+    return *found[index];
+}
+
+Scene* sceneOf(const std::string& name) {
+    if (name == mode::kMonopol) return SceneGameMonopol::createScene();
+    if (name == mode::kTaxhaven) return SceneGameTaxhaven::createScene();
+    if (name == mode::kGlobalPlayer) return SceneGameGlobalPlayer::createScene();
+    return SceneGame::createScene();
+}
+
+} // namespace
+
+GameState Position::toState() const {
+    auto* field = GameField::create(side, side, nullptr, GameStategy::getClassicStrategy());
+    field->clear();
+    notation::lay(*field, board);
+
+    GameState state;
+    field->loadIntoGameState(state);
+    state.stoneQueue.clear();
+    state.stoneQueueSize = 0;
+    state.moneySpawnCounter = moneySpawnCounter;
+    state.nextType = static_cast<int>(notation::parse(next).type);
+    state.nextValue = notation::parse(next).value;
+    state.score = score;
+    state.money = money;
+    state.contactIds = contacts;
+    state.cooldowns = cooldowns;
+    state.rescuePackagesUsed = rescuePackagesUsed;
+    return state;
+}
+
+void GameScreen::launchWithoutTips() {
+    launchGame();
+    for (const auto* key : {setting::kTipLawsuits, setting::kTipNonProfit, setting::kTipSave, setting::kTipFusions,
+                            setting::kTipMonopol, setting::kTipTaxhaven, setting::kTipContactChange}) {
+        setting::raiseOnce(key);
+    }
+}
+
+void GameScreen::save(const Position& position, const std::string& mode) {
+    const GameState state = position.toState();
+    ASSERT_TRUE(state.isPlayable());
+    SaveGameManager::getInstance().saveGameStateForMode(state, mode);
+}
+
+void GameScreen::open(const std::string& mode) {
+    show(sceneOf(mode));
+    wait(0.2);
+}
+
+void GameScreen::play(const Position& position, const std::string& mode) {
+    save(position, mode);
+    open(mode);
+}
+
+void GameScreen::flick(Cell from, Cell to) { driver().swipe(placeOf(from), placeOf(to), 0.1); }
+
+void GameScreen::swipe(Cell from, Cell to) {
+    flick(from, to);
+    wait(kMoveSeconds);
+}
+
+void GameScreen::tapCell(Cell cell) {
+    tap(placeOf(cell));
+    wait(kMoveSeconds);
+}
+
+void GameScreen::tapSlot(int slot) {
+    tap(placeOfSlot(slot));
+    wait(kMoveSeconds);
+}
+
+void GameScreen::choose(const std::string& name) {
+    tapOn(name);
+    wait(kOverlaySeconds);
+}
+
+void GameScreen::pressBack() {
+    driver().back();
+    wait(kOverlaySeconds);
+}
+
+Vec2 GameScreen::placeOf(Cell cell) { return notation::placeOf(field(), cell); }
+
+Vec2 GameScreen::placeOfSlot(int slot) { return nth<OperationCell>(header(), slot).worldBox().centre(); }
+
+std::string GameScreen::board() { return notation::board(field()); }
+
+int GameScreen::score() { return std::stoi(nth<LabelHeader>(header()).getString()); }
+
+int GameScreen::money() { return std::stoi(header().getMoneyLabel()->getString()); }
+
+std::string GameScreen::nextToken() { return notation::print(nth<Token>(header()).getDefine()); }
+
+std::string GameScreen::slot(int index) {
+    const auto& cell = nth<OperationCell>(header(), index);
+    const auto& icon = nth<Sprite>(cell);
+    if (!icon.isVisible()) return nth<Label>(cell, 1).getString();
+    const std::size_t begin = icon.name().find('_') + 1;
+    return icon.name().substr(begin, icon.name().find('.') - begin) + " " + nth<Label>(cell).getString();
+}
+
+GameField& GameScreen::field() { return nth<GameField>(*Director::shared().scene()); }
+
+GameHeader& GameScreen::header() { return nth<GameHeader>(*Director::shared().scene()); }
