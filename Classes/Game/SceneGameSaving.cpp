@@ -115,7 +115,6 @@ void SceneGame::loadStateToGameState(GameState& record) {
 void SceneGame::restoreSavedGame() {
     GameState saved;
     if (!SaveGameManager::getInstance().getGameStateForMode(getGameModeString(), saved)) return;
-    if (!saved.fitsBoard(gameField->columns(), gameField->rows())) return;
 
     // A game that has hardly begun goes on with the contacts chosen since, and is saved with them from now on.
     if (saved.score <= kOpeningScore) saved.contactIds = activeContactIDs();

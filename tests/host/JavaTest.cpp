@@ -203,8 +203,8 @@ TEST_F(Java, TheServicesOwnBannerReplacesTheGamesWhileSignedIn) {
     achievements.unlockAchievement("theirs");
     achievements.unlockAchievement("ours");
     wait(2);
-    EXPECT_TRUE(sees("Ours"));
-    EXPECT_FALSE(sees("Theirs"));
+    EXPECT_TRUE(sees("OURS"));
+    EXPECT_FALSE(sees("THEIRS"));
 }
 
 TEST_F(Java, OnlyWebAddressesReachTheOpenerWithTheirPartsEncoded) {

@@ -74,11 +74,11 @@ TEST_F(Services, AnUnlockPaysItsRewardAndShowsABanner) {
     EXPECT_EQ(rescuePackages(), 2);
     EXPECT_EQ(announcements, 1);
     wait(0.9);
-    EXPECT_FALSE(sees("Prize"));
+    EXPECT_FALSE(sees("PRIZE"));
     wait(1.5);
-    EXPECT_TRUE(sees("Prize") && sees("Well done"));
+    EXPECT_TRUE(sees("PRIZE") && sees("Well done"));
     wait(4);
-    EXPECT_FALSE(sees("Prize"));
+    EXPECT_FALSE(sees("PRIZE"));
 }
 
 TEST_F(Services, AchievementsAreWrittenOnlyAfterAChangeAndUntilThatSucceeds) {
