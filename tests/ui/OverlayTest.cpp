@@ -1,5 +1,6 @@
 #include <memory>
 
+#include "engine/core/Files.h"
 #include "engine/draw/Sprite.h"
 #include "tests/ui/Toolkit.h"
 #include "ui/BlurBuffer.h"
@@ -234,6 +235,17 @@ TEST_F(Overlays, ASceneChangeEndsWhatWasOnScreenButNotWhatTheNewSceneAsks) {
     EXPECT_FALSE(next->host->getNumberOfQueuedOverlays());
 }
 
+TEST_F(Overlays, AHostThatNeverCameOnStageUnbindsItself) {
+    make<Screen>()->ask("Never seen");
+    driver().frame();
+    EXPECT_EQ(overlays().getNumberOfQueuedOverlays(), 0);
+
+    askAndWait("Waiting for a host");
+    overlays().popFront();
+    EXPECT_FALSE(sees("Waiting for a host"));
+    EXPECT_EQ(overlays().getNumberOfQueuedOverlays(), 1);
+}
+
 TEST_F(Overlays, TheBackgroundIsTheSceneUprightBlurredAndWithoutAnyOverlay) {
     BlurBuffer::getInstance().setColor(kBlack, 0);
     askAndWait("First");
@@ -281,6 +293,24 @@ TEST_F(Overlays, AThousandOverlaysLeaveNoNodeBehind) {
         }
     }
     EXPECT_EQ(Node::liveCount(), before);
+}
+
+using Blur = Stage;
+
+TEST_F(Blur, WithoutItsShaderTheBufferHoldsAPlainCopy) {
+    launchEngine();
+    files::setFolders(options.dataFolder, options.dataFolder);
+    auto* lowerHalf = make<RenderTarget>(540, 480, RenderTarget::Mapping::PixelForPixel);
+    lowerHalf->clear({1, 0, 0, 1});
+
+    auto& buffer = BlurBuffer::getInstance();
+    buffer.setColor(kWhite, 1);
+    buffer.renderInNode(lowerHalf);
+    const Image copy = buffer.readPixels();
+    EXPECT_TRUE(buffer.shaderUnavailable);
+    EXPECT_EQ(copy.height, 384);
+    EXPECT_EQ(copy.alphaAt(100, 189), 0);
+    EXPECT_EQ(copy.colorAt(100, 194), (Color{255, 0, 0}));
 }
 
 } // namespace
