@@ -305,6 +305,14 @@ TEST_F(Board, EverySwipeOfAFastPlayerCounts) {
     }
 }
 
+TEST_F(Board, ASecondSwipeWithinAFrameFindsTheTokenWhereTheFirstLeftIt) {
+    lay("s2 . . s2");
+    flick({0, 0}, {1, 0});
+    flick({1, 0}, {3, 0});
+    driver().frame();
+    EXPECT_EQ(board(), "s1 . . s3");
+}
+
 TEST_F(Board, AFusionShowsItsResultOnArrivalButIsCopiedAtOnce) {
     auto* other = GameField::create(5, 5, this, field->getStrategy());
     lay("s3 s3");
