@@ -1,6 +1,7 @@
 #include "engine/draw/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include <GLES2/gl2.h>
@@ -13,7 +14,9 @@ namespace {
 /// Up to this many texels to a pixel, a texture is smooth without its mipmaps.
 constexpr float kShrinkWithoutMipmaps = 1.8f;
 
-std::uint8_t toByte(float unit) { return unit > 0 ? static_cast<std::uint8_t>(std::min(unit, 1.0f) * 255 + 0.5f) : 0; }
+std::uint8_t toByte(float unit) {
+    return unit > 0 ? static_cast<std::uint8_t>(std::lrint(std::min(unit, 1.0f) * 255)) : 0;
+}
 
 std::array<std::uint8_t, 4> vertexColor(const Paint& paint) {
     const auto [r, g, b, a] = paint.color;

@@ -53,7 +53,7 @@ std::vector<Between> halvedAxis(std::size_t length) {
 }
 
 /// Mixes two pixels, two channels at a time.
-std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
+constexpr std::uint32_t mix(std::uint32_t first, std::uint32_t second, std::uint32_t weight) {
     constexpr std::uint32_t kEveryOther = 0x00FF00FF;
     constexpr std::uint32_t kRounding = 0x00800080;
     const auto mixPair = [weight](std::uint32_t a, std::uint32_t b) {
