@@ -82,6 +82,7 @@ void SceneGame::reset(bool restart) {
     gameField->setPermissions(permission::kAll);
     gameField->addNewTokenAtGridPos(kFirstCell, Token::create(1, TokenType::Stock));
     gameField->generateNewNextToken();
+    gameField->updateBackgroundColors();
     gameField->setPosition(boardPosition);
     cancelContact();
 
@@ -121,6 +122,7 @@ void SceneGame::restoreSavedGame() {
     state = saved;
     lastMoveState = saved;
     loadFromSaveGame(state);
+    gameField->updateBackgroundColors();
     if (isClassic()) trackMarketValue();
     updateEndGameButton();
 }
