@@ -17,6 +17,8 @@ public:
 
     void setContentSize(engine::Size size) override;
     void setScoreAndHighestMarketValue(int score, int marketValue);
+    /// The view looks the same however the game was lost.
+    void setLoseCircumstances(int /*circumstances*/) {}
 
     /// The view takes taps once the card has arrived.
     void show();

@@ -58,4 +58,6 @@ void ShareImage::render(unsigned score, unsigned marketValue) {
     });
 }
 
+void ShareImage::saved(RenderTarget* /*target*/, const std::string& /*file*/) { std::cout << "Saveddddd\n"; }
+
 std::string ShareImage::getFilePath() const { return files::writablePath(fileName); }

@@ -18,6 +18,10 @@ public:
     /// Saves the picture after this frame, and sends `event::kSavedShareImage` if that has worked.
     void render(unsigned score, unsigned marketValue);
     std::string getFilePath() const;
+    /// `render` has saved the picture already.
+    void save() {}
+    /// A completion callback that only leaves a trace on the standard output.
+    static void saved(engine::RenderTarget* target, const std::string& file);
 
     // The picture's board is never played.
     void addPoints(float /*amount*/) override {}

@@ -96,6 +96,17 @@ void GameScreen::swipe(Cell from, Cell to) {
     wait(kMoveSeconds);
 }
 
+void GameScreen::wander(int moves) {
+    Cell cell{2, 2};
+    Cell heading = step::kDown;
+    for (int move = 0; move < moves; ++move) {
+        const Cell left{-heading.y, heading.x};
+        if (field().isFree(cell + left)) heading = left;
+        swipe(cell, cell + heading);
+        cell = cell + heading;
+    }
+}
+
 void GameScreen::tapCell(Cell cell) {
     tap(placeOf(cell));
     wait(kMoveSeconds);

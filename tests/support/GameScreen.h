@@ -47,6 +47,8 @@ protected:
 
     // Each of these waits for what it has set off.
     void swipe(Cell from, Cell to);
+    /// Moves the token in the middle of an otherwise empty board outwards in a spiral, for up to 24 moves.
+    void wander(int moves);
     void tapCell(Cell cell);
     void tapSlot(int slot);
     /// Taps a text or a picture, and waits for an overlay to come or go.

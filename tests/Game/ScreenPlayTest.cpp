@@ -1,0 +1,538 @@
+#include <gmock/gmock.h>
+
+#include "Game/ColorScale.h"
+#include "Game/ContactList.h"
+#include "Game/GameField.h"
+#include "Game/GameHeader.h"
+#include "Game/GameStatistics.h"
+#include "Game/OrientationHelper.h"
+#include "engine/core/Preferences.h"
+#include "engine/scene/Events.h"
+#include "services/AchievementNames.h"
+#include "services/EventNames.h"
+#include "services/GameManager.h"
+#include "services/SaveGameManager.h"
+#include "services/SettingKeys.h"
+#include "tests/support/GameScreen.h"
+#include "ui/LabelHeader.h"
+#include "ui/ThemeHelper.h"
+
+using namespace engine;
+using testing::AnyOf;
+using testing::Contains;
+using testing::EndsWith;
+using testing::Field;
+
+namespace {
+
+constexpr auto kPauseButton = "assets/menuUI/pauseButton.png";
+constexpr auto kMenuButton = "assets/sprites/button_menu.png";
+constexpr auto kReplayButton = "assets/sprites/button_replay.png";
+constexpr auto kWarning = "Near bankruptcy, make more fusions!";
+constexpr auto kFreshBoard = ". / . / . . s1";
+
+bool isAchieved(const char* id) {
+    return GameManager::getInstance().getAC().getAchievementByCommonID(id)->isUnlocked();
+}
+
+class Playing : public GameScreen {
+protected:
+    Playing() { launchWithoutTips(); }
+};
+
+using Contacts = Playing;
+using Pausing = Playing;
+using Resuming = GameScreen;
+using Tips = GameScreen;
+
+} // namespace
+
+TEST_F(Playing, EachModeHasItsOwnRulesAndItsOwnSavedGame) {
+    const struct {
+        const char* mode;
+        int side, startMoney, afterMove, afterFusion;
+    } cases[] = {
+        {mode::kClassic, 5, 10, 49, 53},
+        {mode::kMonopol, 5, 10, 47, 50},
+        {mode::kTaxhaven, 5, 10, 50, 54},
+        {mode::kGlobalPlayer, 6, 20, 49, 53},
+    };
+    for (const auto& game : cases) {
+        SCOPED_TRACE(game.mode);
+        open(game.mode);
+        EXPECT_EQ(field().columns(), game.side);
+        EXPECT_EQ(board(), kFreshBoard);
+        EXPECT_EQ(money(), game.startMoney);
+        EXPECT_EQ(score(), game.startMoney);
+
+        play({.board = "s3 . s3", .side = game.side}, game.mode);
+        swipe({0, 0}, {1, 0});
+        EXPECT_EQ(money(), game.afterMove);
+        EXPECT_EQ(score(), 50);
+        swipe({1, 0}, {2, 0});
+        EXPECT_EQ(money(), game.afterFusion);
+        EXPECT_EQ(score(), 50 + game.afterFusion - game.afterMove);
+    }
+    for (const auto& game : cases) {
+        open(game.mode);
+        EXPECT_EQ(money(), game.afterFusion) << game.mode;
+    }
+}
+
+TEST_F(Playing, WarnsAtFiveAndGoesBankruptBelowZero) {
+    play({.board = "s2 . s2 / . / s4", .money = 7});
+    swipe({0, 2}, {1, 2});
+    EXPECT_FALSE(sees(kWarning));
+    swipe({1, 2}, {2, 2});
+    EXPECT_TRUE(sees(kWarning));
+    swipe({0, 0}, {2, 0});
+    EXPECT_FALSE(sees(kWarning));
+
+    play({.board = "s4", .money = 1});
+    swipe({0, 0}, {1, 0});
+    EXPECT_FALSE(sees("BANKRUPT"));
+    swipe({1, 0}, {2, 0});
+    EXPECT_TRUE(sees("BANKRUPT"));
+}
+
+TEST_F(Playing, TheHeaderKeepsItsSizeAndADebtStaysRed) {
+    play({.board = "s2 s2 / . / s4", .money = 11});
+    const float height = find("11¶")->height;
+    swipe({0, 0}, {1, 0});
+    EXPECT_EQ(find("14¶")->height, height);
+    EXPECT_EQ(find("53")->height, height);
+
+    // The first loss starts a flash that fades back to green.
+    play({.board = "s4 . . . c5", .money = 2});
+    swipe({0, 0}, {1, 0});
+    swipe({1, 0}, {2, 0});
+    wait(2);
+    EXPECT_EQ(header().getMoneyLabel()->color(), ThemeHelper::ThemeColor("red"));
+}
+
+TEST_F(Playing, LaysItselfOutForEveryShapeOfScreen) {
+    const struct {
+        Size screen;
+        Rect board;
+        float headerTop;
+    } cases[] = {
+        {{480, 800}, {24, 24, 432, 432}, 680}, {{600, 800}, {100, 40, 400, 400}, 680},
+        {{800, 800}, {40, 40, 720, 720}, 680}, {{1200, 800}, {360, 40, 480, 480}, 750},
+        {{1600, 800}, {600, 40, 400, 400}, 0},
+    };
+    open();
+    for (const auto& [size, expected, headerTop] : cases) {
+        SCOPED_TRACE(size.width);
+        OrientationHelper::winSizeWidth = size.width;
+        OrientationHelper::winSizeHeight = size.height;
+        sendEvent(event::kOrientationChanged);
+        EXPECT_LT(distance(field().worldBox().centre(), expected.centre()), 0.01f);
+        EXPECT_NEAR(field().worldBox().width, expected.width, 0.01f);
+        // On a wide screen the header is centred between the board and the pause button.
+        const Rect box = header().worldBox();
+        EXPECT_NEAR(box.top(), headerTop > 0 ? headerTop : 570 + box.height / 2, 0.01f);
+    }
+}
+
+TEST_F(Playing, OnlyClassicGamesEarnAchievementsAndOnlyPastTheirThresholds) {
+    const std::string sixNonProfits = "s4 / n1 n1 n1 n1 n1 / n1";
+    auto& statistics = GameStatistics::getInstance();
+    const auto expectAchieved = [](bool expected) {
+        for (const auto* id :
+             {achievement::kSevenNonProfits, achievement::kWithoutContacts, achievement::kRemove300Competitors}) {
+            EXPECT_EQ(isAchieved(id), expected) << id;
+        }
+    };
+
+    statistics.setValue(statistic::kCompetitorsRemoved, 299);
+    play({.board = sixNonProfits, .score = 500});
+    swipe({0, 0}, {1, 0});
+    play({.board = sixNonProfits, .score = 500, .contacts = {16, -1, -1}});
+    tapSlot(0);
+    swipe({0, 0}, {1, 0});
+    expectAchieved(false);
+
+    statistics.setValue(statistic::kCompetitorsRemoved, 300);
+    const Position earning{.board = sixNonProfits + " n1", .score = 501};
+    play(earning, mode::kTaxhaven);
+    swipe({0, 0}, {1, 0});
+    expectAchieved(false);
+    play(earning);
+    swipe({0, 0}, {1, 0});
+    expectAchieved(true);
+}
+
+TEST_F(Contacts, EachWorksFromItsSlotAndCharges) {
+    const struct {
+        int id;
+        const char* before;
+        /// None for an instant contact, one for a tap, two for a swipe.
+        std::vector<Cell> cells;
+        const char* after;
+        /// Whether the move ends, which counts the new cooldown down at once.
+        bool isMove;
+        int payout = 0;
+    } cases[] = {
+        {0, "s2 c1", {{0, 0}, {1, 0}}, "c1 s2", true},
+        {1, "s5 s2", {{0, 0}}, ". s2", false, 5},
+        {2, "c3 s2", {{0, 0}}, "c2 s2", false},
+        {3, "c3 . s2", {{0, 0}, {1, 0}}, "s1 c3 s2", true},
+        {4, "c3 s4 s2", {}, ".", true},
+        {5, "s2", {}, "s2", false},
+        {6, "c3", {{0, 0}}, "s3", false},
+        {7, "c3", {{0, 0}}, "c3", false},
+        {9, "s1", {{0, 0}}, "s2", false},
+        {10, "s6", {{0, 0}}, "s7", false},
+        {11, "s6", {{1, 0}}, "s6 s2", true},
+        {12, "s4", {{0, 0}, {1, 0}}, "s3 s3", true},
+        {13, "s4 c1", {{0, 0}, {3, 0}}, "s1 c1 . s4", true},
+        {14, "s4", {{0, 0}, {1, 0}}, ". s4", true},
+        {15, "s4", {}, "s4", false},
+        {16, "s4", {}, "s4", false, 5},
+        {18, "+ s2", {{0, 0}}, "- s2", false},
+        {19, "c2", {{0, 0}}, "n2", false},
+        {20,
+         "s4 . n1 n1 n1 / n1 n1 n1 n1 n1 / n1 n1 n1 n1 n1 / n1 n1 n1 n1 n1 / n1 n1 n1 n1 n1",
+         {{0, 0}},
+         ". s4 n1 n1 n1 / n1 n1 n1 n1 n1 / n1 n1 n1 n1 n1 / n1 n1 n1 n1 n1 / n1 n1 n1 n1 n1",
+         true},
+        {21, "s4", {{0, 0}}, "s4", false},
+        {22, "s4 s1 . . c2", {}, ". s1", false, 6},
+        {23, "s4", {{2, 0}}, "s4 . s1", true},
+    };
+    for (const auto& use : cases) {
+        SCOPED_TRACE(use.id);
+        const int index = use.id % 3;
+        Position position{.board = use.before, .contacts = {-1, -1, -1}};
+        position.contacts.at(index) = use.id;
+        play(position);
+
+        tapSlot(index);
+        if (!use.cells.empty()) {
+            EXPECT_EQ(money(), 50);
+        }
+        if (use.cells.size() == 1) tapCell(use.cells[0]);
+        if (use.cells.size() == 2) swipe(use.cells[0], use.cells[1]);
+
+        const Contact& contact = *ContactList::getInstance().getContactForID(use.id);
+        EXPECT_EQ(board(), use.after);
+        EXPECT_EQ(money(), 50 + use.payout - static_cast<int>(contact.getCost()));
+        EXPECT_EQ(score(), 50 + use.payout);
+        EXPECT_EQ(slot(index), "clock " + std::to_string(contact.getCoolDown() - (use.isMove ? 1 : 0)));
+        EXPECT_EQ(header().getSelection(), GameHeader::kNoSlot);
+    }
+    EXPECT_EQ(GameStatistics::getInstance().getValue(statistic::kUpgradeUses), 1);
+}
+
+TEST_F(Contacts, TheHeaderFollowsADelayedOrCopiedToken) {
+    play({.board = "s4", .contacts = {5, 21, -1}, .next = "c3"});
+    tapSlot(0);
+    EXPECT_THAT(nextToken(), AnyOf("s1", "s2"));
+    swipe({0, 0}, {1, 0});
+    EXPECT_EQ(nextToken(), "c3");
+    tapSlot(1);
+    tapCell({1, 0});
+    EXPECT_EQ(nextToken(), "s4");
+}
+
+TEST_F(Contacts, RefusesWhileCoolingDownOrTooDearAndCancelsForFree) {
+    play({.board = "s4 s2", .money = 10, .contacts = {0, 12, 1}, .cooldowns = {0, 0, 2}});
+    tapSlot(1);
+    EXPECT_TRUE(sees("Contact"));
+    choose("Ok");
+    tapSlot(2);
+    EXPECT_THAT(driver().look().texts, Contains(Field(&drive::Item::name, EndsWith("Moves to wait: 2"))));
+    choose("Ok");
+
+    tapSlot(0);
+    EXPECT_EQ(header().getSelection(), 0);
+    tapSlot(0);
+    swipe({1, 0}, {2, 0});
+    EXPECT_EQ(board(), "s4 s1 s2");
+    EXPECT_EQ(money(), 9);
+    EXPECT_EQ(slot(0), "swap 10");
+    EXPECT_EQ(slot(2), "clock 1");
+    swipe({2, 0}, {3, 0});
+    EXPECT_EQ(slot(2), "sell 20");
+}
+
+TEST_F(Contacts, SparesTheCompetitorsBillOnce) {
+    play({.board = "s4 . . . . / . / c3", .contacts = {16, -1, -1}}, mode::kTaxhaven);
+    swipe({0, 0}, {1, 0});
+    tapSlot(0);
+    const int before = money();
+    swipe({1, 0}, {2, 0});
+    EXPECT_EQ(money(), before);
+    swipe({2, 0}, {3, 0});
+    EXPECT_EQ(money(), before - 3);
+}
+
+TEST_F(Contacts, UndoTakesBackOneMoveEvenBeforeItHasEnded) {
+    for (const double pause : {kMoveSeconds, 0.0}) {
+        play({.board = "s4", .contacts = {8, -1, -1}});
+        EXPECT_EQ(slot(0), "clock 1");
+        swipe({0, 0}, {1, 0});
+        flick({1, 0}, {2, 0});
+        wait(pause);
+        tapSlot(0);
+        EXPECT_EQ(board(), "s1 s4");
+        EXPECT_EQ(money(), 39);
+        EXPECT_EQ(slot(0), "clock 10");
+    }
+}
+
+TEST_F(Contacts, UndoStopsAtThePositionRestoredAndAtTheStartOfTheGame) {
+    ContactList::getInstance().setActiveContactForIndex(8, 0);
+    play({.board = "s4", .contacts = {8, -1, -1}});
+    swipe({0, 0}, {1, 0});
+    tapSlot(0);
+    EXPECT_EQ(board(), "s4");
+
+    pause();
+    choose(kReplayButton);
+    wait(1.5);
+    tapSlot(0);
+    EXPECT_EQ(board(), kFreshBoard);
+    EXPECT_EQ(score(), 10);
+    EXPECT_EQ(money(), 0);
+}
+
+TEST_F(Contacts, TheShieldLastsFiveMovesAndNotIntoANewGame) {
+    const auto shielded = [this] {
+        GameState state = Position{.board = kFreshBoard, .contacts = {15, -1, -1}}.toState();
+        state.stoneQueue = {0, 1, 1, 1, 2, 1, 3, 1, 4, 1, 5, 3};
+        state.stoneQueueSize = 6;
+        SaveGameManager::getInstance().saveGameStateForMode(state, mode::kTaxhaven);
+        open(mode::kTaxhaven);
+        tapSlot(0);
+    };
+    shielded();
+    wander(6);
+    EXPECT_EQ(field().count(TokenType::Competitor), 0);
+    EXPECT_EQ(nextToken(), "c3");
+
+    shielded();
+    pause();
+    choose(kReplayButton);
+    wander(16);
+    EXPECT_GT(field().count(TokenType::Competitor), 0);
+}
+
+TEST_F(Contacts, EachKindOfConditionUnlocksAtItsThreshold) {
+    const struct {
+        int id;
+        /// Opens a game that is `missing` short of the condition once the fusion in its corner has paid 2.
+        std::function<void(int missing)> prepare;
+    } cases[] = {
+        {1, [this](int missing) { play({.board = "s1 s1", .score = 148 - missing}); }},
+        {6, [this](int missing) { play({.board = "s1 s1", .money = 118 - missing}); }},
+        {4, [this](int missing) { play({.board = "s1 s1 s" + std::to_string(7 - missing)}); }},
+        {3, [this](int missing) { play({.board = missing ? "s1 s1 / s3 s3 s3 c3" : "s1 s1 / s3 s3 s3 s3"}); }},
+    };
+    const struct {
+        int id;
+        const char* key;
+        int value;
+    } statistics[] = {
+        {5, statistic::kMoneyTotal, 2498},
+        {2, statistic::kCompetitorsRemoved, 20},
+        {7, statistic::kNonProfitsRemoved, 10},
+        {10, statistic::kUpgradeUses, 50},
+    };
+    auto& roster = ContactList::getInstance();
+    for (const int missing : {1, 0}) {
+        for (const auto& [id, prepare] : cases) {
+            prepare(missing);
+            swipe({0, 0}, {1, 0});
+            EXPECT_EQ(roster.getContactForID(id)->isUnlocked(), missing == 0) << id;
+        }
+        for (const auto& [id, key, value] : statistics) {
+            GameStatistics::getInstance().setValue(key, value - missing);
+            play({.board = "s1 s1"});
+            swipe({0, 0}, {1, 0});
+            EXPECT_EQ(roster.getContactForID(id)->isUnlocked(), missing == 0) << id;
+            GameStatistics::getInstance().setValue(key, 0);
+        }
+    }
+
+    EXPECT_FALSE(isAchieved(achievement::kAllContacts));
+    GameStatistics::getInstance().setValue(statistic::kMoneyTotal, 12'000);
+    play({.board = "s1 s1 s10", .score = 1000});
+    swipe({0, 0}, {1, 0});
+    EXPECT_TRUE(isAchieved(achievement::kAllContacts));
+}
+
+TEST_F(Pausing, HoldsTheBoardAndEndsByATapBesideTheButtonsTheIconOrTheBackKey) {
+    const std::function<void()> ways[] = {
+        [this] {
+            tap({20, 20});
+        },
+        [this] { tapOn("close.png"); },
+        [this] { driver().back(); },
+    };
+    for (const auto& resume : ways) {
+        play({.board = ". / . / . . s4"});
+        pause();
+        // The swipe begins on "replay" and slides off it.
+        swipe({2, 2}, {2, 0});
+        ASSERT_TRUE(sees(kMenuButton));
+        resume();
+        wait(0.5);
+        EXPECT_FALSE(sees(kMenuButton));
+        EXPECT_EQ(board(), ". / . / . . s4");
+        pause();
+        EXPECT_TRUE(sees(kMenuButton));
+        pressBack();
+    }
+}
+
+TEST_F(Pausing, TheBackKeyOverAMessageDoesNotPause) {
+    play({.board = "s4", .money = 1});
+    pause();
+    pressBack();
+    tapSlot(0);
+    pressBack();
+    pause();
+    EXPECT_TRUE(sees(kMenuButton));
+}
+
+TEST_F(Pausing, AChoiceThatTheBackKeyOvertakesIsForgotten) {
+    play({.board = "s4"});
+    pause();
+    tapOn(kReplayButton);
+    pressBack();
+    pause();
+    EXPECT_TRUE(sees(kMenuButton));
+    EXPECT_EQ(board(), "s4");
+}
+
+TEST_F(Pausing, ReplayGivesUpTheGameAndMenuKeepsIt) {
+    play({.board = "s4 c1", .contacts = {1, 2, 3}, .cooldowns = {0, 4, 0}});
+    tapSlot(0);
+    pause();
+    choose(kReplayButton);
+    EXPECT_FALSE(SaveGameManager::getInstance().hasStateForMode(mode::kClassic));
+    EXPECT_EQ(slot(0) + ", " + slot(1), "swap 10, EMPTY");
+    swipe({2, 2}, {3, 2});
+    EXPECT_EQ(money(), 9);
+
+    pause();
+    choose(kMenuButton);
+    wait(0.5);
+    EXPECT_EQ(screen(), "SceneMenu");
+    open();
+    EXPECT_EQ(money(), 9);
+}
+
+TEST_F(Resuming, AGameGoesOnInANewProcessWithTheMoveThatWasUnderWay) {
+    inEarlierProcess([this] {
+        launchWithoutTips();
+        play({.board = "s3 s3 . c2", .contacts = {16, 1, -1}, .next = "n2"});
+        tapSlot(0);
+        flick({0, 0}, {1, 0});
+        pressBack();
+        EXPECT_EQ(screen(), "SceneMenu");
+    });
+    launchGame();
+    open();
+    EXPECT_EQ(board(), "n2 s4 . c2");
+    EXPECT_EQ(score(), 59);
+    EXPECT_EQ(money(), 58);
+    EXPECT_EQ(slot(0) + ", " + slot(1) + ", " + slot(2), "clock 14, sell 20, EMPTY");
+    EXPECT_EQ(GameStatistics::getInstance().getValue(statistic::kMoneyTotal), 9);
+}
+
+TEST_F(Resuming, AnAchievementIsOnDiskByTheEndOfItsMoveInEveryMode) {
+    launchWithoutTips();
+    const auto expectSaved = [this] {
+        EXPECT_EQ(readFile("ac_save.xml"), GameManager::getInstance().getAC().getAchievementStates());
+    };
+    play({.board = "s4", .score = 501});
+    swipe({0, 0}, {1, 0});
+    ASSERT_TRUE(isAchieved(achievement::kWithoutContacts));
+    expectSaved();
+
+    GameStatistics::getInstance().setValue(statistic::kTokensRemoved, 999);
+    play({.board = "s4 c1 s4", .money = -20}, mode::kMonopol);
+    swipe({0, 0}, {2, 0});
+    ASSERT_TRUE(isAchieved("rivals_3"));
+    expectSaved();
+}
+
+TEST_F(Resuming, AGameKeepsItsContactsOncePastTwentyPoints) {
+    launchWithoutTips();
+    Preferences::shared().setBool(setting::kTipContactChange, false);
+    play({.board = "s4 s4", .score = 20, .contacts = {1, 2, 3}});
+    swipe({0, 0}, {1, 0});
+    open();
+    wait(1.5);
+    EXPECT_EQ(slot(0), "swap 10");
+    EXPECT_FALSE(sees("Nice rival:"));
+
+    for (const bool firstTime : {true, false}) {
+        play({.board = "s4", .score = 21, .contacts = {1, 2, 3}});
+        wait(1.5);
+        EXPECT_EQ(slot(0), "sell 20");
+        EXPECT_EQ(sees("Nice rival:"), firstTime);
+    }
+}
+
+TEST_F(Resuming, ASavedGameOfAnotherSizeCountsAsNone) {
+    launchWithoutTips();
+    play({.board = "s4", .side = 6});
+    EXPECT_EQ(board(), kFreshBoard);
+    EXPECT_EQ(score(), 10);
+}
+
+TEST_F(Resuming, PlaysWithoutAnyAchievementDefined) {
+    launchEngine();
+    ColorScale::init();
+    ContactList::getInstance().unlockAll();
+    play({.board = "s4 s4", .score = 501});
+    swipe({0, 0}, {1, 0});
+    EXPECT_EQ(score(), 506);
+}
+
+TEST_F(Tips, EachShowsOnceASecondAfterItsCause) {
+    launchGame();
+    const struct {
+        const char* title;
+        std::function<void()> cause;
+    } cases[] = {
+        {"Take your time", [this] { open(); }},
+        {"MONOPOLE", [this] { open(mode::kMonopol); }},
+        {"TAX HAVEN", [this] { open(mode::kTaxhaven); }},
+        {"Lawsuits", [this] { play({.board = "s4", .next = "-"}); }},
+        {"Non-profits", [this] { play({.board = "s4", .next = "n2"}); }},
+        {"Save your fusions",
+         [this] {
+             GameStatistics::getInstance().setValue(statistic::kGamesPlayed, 1);
+             open();
+         }},
+    };
+    for (const auto& [title, cause] : cases) {
+        SCOPED_TRACE(title);
+        cause();
+        EXPECT_FALSE(sees("Ok"));
+        wait(1.2);
+        EXPECT_TRUE(sees(title));
+        choose("Ok");
+        EXPECT_FALSE(sees("Ok"));
+        cause();
+        wait(1.2);
+        EXPECT_FALSE(sees("Ok"));
+    }
+}
+
+TEST_F(Tips, OneThatInterruptsThePauseLeavesTheGamePaused) {
+    launchGame();
+    open();
+    tapOn(kPauseButton);
+    wait(1.5);
+    ASSERT_TRUE(sees("Take your time"));
+    pressBack();
+    EXPECT_TRUE(sees(kMenuButton));
+    pressBack();
+    swipe({2, 2}, {3, 2});
+    EXPECT_EQ(money(), 9);
+}
