@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Game/GameField.h"
+#include "menu/MenuPage.h"
+
+class StockLine;
+
+/// The page that the menu opens on: the title, the play button, and the player's best board playing by itself.
+class PageMain : public MenuPage, private GameField::Delegate {
+public:
+    PageMain();
+
+    void setContentSize(engine::Size size) override;
+    /// A hidden page is paused.
+    void setVisible(bool visible) override;
+
+private:
+    void addBoard();
+    void fillBoard();
+    void addTicker();
+    /// False also when the whole row of pages is hidden, of which its pages are not told.
+    bool isShown() const;
+    void playByItself();
+    /// Fuses the stock or else moves it. False when it can do neither.
+    bool playStock(Token* stock);
+
+    void onTap(engine::Touch& touch) override;
+
+    // The demo earns nothing and never ends.
+    void addPoints(float /*amount*/) override {}
+    void updateNextToken() override {}
+    void madeUserMoveOperation(Operation /*operation*/) override {}
+    void endMove() override {}
+    int GFgetScore() override { return 0; }
+
+    StockLine* stockLine = nullptr;
+    engine::Sprite* playButton = nullptr;
+    engine::Sprite* title = nullptr;
+    engine::Sprite* background = nullptr;
+    GameField* gameField = nullptr;
+};
