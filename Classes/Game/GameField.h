@@ -193,6 +193,8 @@ public:
     bool doublePayout = false;
     /// The next end of move charges nothing for competitors.
     bool skipCompetitorCostOnce = false;
+    /// Off for a board that plays by itself, whose fusions are not the player's to be rewarded for.
+    bool countsStatistics = true;
 
 private:
     struct Gesture;

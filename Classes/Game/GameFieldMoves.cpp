@@ -103,7 +103,9 @@ void GameField::finishMove(std::unique_ptr<GFCommand> move, Cell vacated) {
 }
 
 void GameField::sweepLine(const Token& moving, const Token& target) {
-    auto& statistics = GameStatistics::getInstance();
+    const auto record = [this](const char* key, int count) {
+        if (countsStatistics) GameStatistics::getInstance().increaseValue(key, count);
+    };
     const Cell end = target.getGridPos();
     const Cell way = end - moving.getGridPos();
     const Cell step = stepTowards(moving.getGridPos(), end);
@@ -116,13 +118,13 @@ void GameField::sweepLine(const Token& moving, const Token& target) {
         if (!token || !token->getDefine().isRival() || token->getValue() >= moving.getValue()) continue;
 
         const bool isCompetitor = token->is(TokenType::Competitor);
-        statistics.increaseValue(isCompetitor ? statistic::kCompetitorsRemoved : statistic::kNonProfitsRemoved, 1);
+        record(isCompetitor ? statistic::kCompetitorsRemoved : statistic::kNonProfitsRemoved, 1);
         enqueue(GFCommandRemove::create(token, this));
         ++removed;
     }
     enqueue(GFCommandUndoBundle::create(removed + 1, this));
 
-    if (removed > 0) statistics.increaseValue(statistic::kTokensRemoved, removed);
+    if (removed > 0) record(statistic::kTokensRemoved, removed);
     if (removed > 1) {
         SoundManager::getInstance().playSound(sound::kCombo);
         makeFlash(target.getColor(), 0.5f, end.toVec2(), 3);

@@ -64,6 +64,9 @@ void PageMain::addBoard() {
     gameField->clear();
     gameField->setContentSize({350, 350}); // tokens need a size until the page is laid out
     gameField->setUserInteractionEnabled(false);
+    // Otherwise every swipe that begins on a stock would leave its possible moves lit.
+    gameField->listen(Input::TouchAllAtOnce, false);
+    gameField->countsStatistics = false;
     fillBoard();
     gameField->updateBackgroundColors();
 }

@@ -4,6 +4,7 @@
 #include "engine/draw/Label.h"
 #include "engine/draw/Sprite.h"
 #include "services/Random.h"
+#include "ui/LabelHeader.h"
 #include "ui/ThemeHelper.h"
 
 using namespace engine;
@@ -28,7 +29,7 @@ StockLine::Item::Item(const std::string& name, int value, int change) {
 }
 
 Label* StockLine::Item::addLabel(const std::string& text, Color color) {
-    auto* label = add(make<Label>(Font::file("assets/fonts/coresansCustom.ttf", 0.05f * visibleSize().height), text));
+    auto* label = add(make<Label>(Font::file(LabelHeader::kGameFont, 0.05f * visibleSize().height), text));
     label->setColor(color);
     return label;
 }
