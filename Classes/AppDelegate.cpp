@@ -6,6 +6,7 @@
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Events.h"
+#include "menu/SceneIntro.h"
 #include "services/EventNames.h"
 #include "services/GameManager.h"
 #include "ui/LabelHeader.h"
@@ -31,7 +32,7 @@ bool AppDelegate::didLaunch() {
     GameManager::getInstance().init();
     ColorScale::init();
 
-    director.replaceScene(make<Scene>());
+    director.replaceScene(SceneIntro::createScene());
     director.setNotificationNode(&UINotificationManager::getInstance());
     return true;
 }

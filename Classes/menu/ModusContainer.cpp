@@ -1,5 +1,6 @@
 #include "menu/ModusContainer.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "Game/ScoreCard.h"
@@ -57,7 +58,6 @@ ModusContainer::ModusContainer(int columns, int rows)
 
 void ModusContainer::addLock() {
     lockLabel = add(LabelHeader::create("", 0.025f * visibleSize().height));
-    lockLabel->setWrapWidth(400);
     lockLabel->setAlignment(Align::Centre);
     lockSprite = add(Sprite::create("lock.png"));
 
@@ -79,6 +79,7 @@ void ModusContainer::setContentSize(Size size) {
     playButton->setPosition({size.width / 2, 0.25f * margin()});
     playButton->scaleToHeight(0.15f * size.height);
 
+    lockLabel->setWrapWidth(std::min(400.0f, size.width));
     lockLabel->place({0.5f, 1}, size.centre());
     lockSprite->place({0.5f, 0}, size.at(0.5f, 0.55f));
     lockSprite->scaleToHeight(0.125f * size.height);
@@ -89,7 +90,8 @@ void ModusContainer::setContentSize(Size size) {
 
 void ModusContainer::placeListIcon() {
     listIcon->stopActions();
-    listIcon->place({0.5f, 1}, title->position() - Vec2{0, 1.5f * title->boundingBox().height});
+    // Between the title and the leaderboard's first row.
+    listIcon->place({0.5f, 1}, title->position() - Vec2{0, 0.5f * title->contentSize().height});
     listIcon->scaleToHeight(0.06f * contentSize().height);
 }
 
@@ -116,7 +118,10 @@ void ModusContainer::lock(const std::string& hint) {
     parkScoreCard();
 }
 
-void ModusContainer::setTitle(const std::string& text) { title->setString(text); }
+void ModusContainer::setTitle(const std::string& text) {
+    title->setString(text);
+    title->shrinkToWidth(0.9f * visibleSize().width);
+}
 
 void ModusContainer::showLeaderBoards(bool show) {
     showingLeaderboards = show;

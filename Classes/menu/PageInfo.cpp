@@ -52,7 +52,6 @@ LabelHeader* PageInfo::addFaintLabel(const std::string& text, float y) {
     auto* label = addLabel(text, y);
     label->setOpacity(150);
     label->setScale(0.75f);
-    label->setBlend(Blend::Additive);
     return label;
 }
 

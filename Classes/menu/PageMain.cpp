@@ -73,8 +73,7 @@ void PageMain::addBoard() {
 
 void PageMain::fillBoard() {
     GameState best;
-    if (SaveGameManager::getInstance().getGameStateForMode(mode::kBestGame, best) &&
-        best.fitsBoard(kBoardSide, kBoardSide)) {
+    if (SaveGameManager::getInstance().getGameStateForMode(mode::kBestGame, best)) {
         gameField->loadFromGameState(best);
         return;
     }

@@ -61,6 +61,10 @@ protected:
         std::ranges::sort(boxes, std::greater{}, &engine::Rect::y);
         return boxes;
     }
+    /// The bars above the caption "SOUND" or "MUSIC".
+    static engine::Vec2 barsOver(const std::string& caption) {
+        return {find(caption).value().centre().x, find("assets/menuUI/soundBars.png").value().centre().y};
+    }
     static bool reads(const std::string& part) {
         return std::ranges::any_of(drive::Driver::look().texts,
                                    [&](const auto& text) { return text.name.find(part) != std::string::npos; });

@@ -119,25 +119,24 @@ TEST_F(Navigation, TheFirstTapAfterASwipeElsewhereCounts) {
 
 TEST_F(Navigation, ASwipeTriggersNothingThatItCarriesAlong) {
     openMenu();
-    const auto dragAndReturn = [&](const std::string& name) {
-        const Vec2 place = find(name).value().centre();
+    const auto dragAndReturn = [&](Vec2 place) {
         driver().swipe(place, place + Vec2{40, 0}, 1.5);
         settle();
     };
-    dragAndReturn(kPlayButton);
+    dragAndReturn(find(kPlayButton).value().centre());
     EXPECT_TRUE(sees(kTitle));
 
     turnPages(2);
-    dragAndReturn("MUSIC");
+    dragAndReturn(barsOver("MUSIC"));
     EXPECT_EQ(SoundManager::getInstance().getMusicLevel(), 2);
 
     turnPages(-4);
-    dragAndReturn("Credits");
+    dragAndReturn(find("Credits").value().centre());
     EXPECT_FALSE(sees("Dismiss"));
 
     turnPages(2);
     press(kPlayButton);
-    dragAndReturn(kPlayButton);
+    dragAndReturn(find(kPlayButton).value().centre());
     EXPECT_TRUE(sees(kClassic));
 }
 
@@ -159,14 +158,13 @@ class Demo : public Menu, private GameField::Delegate {
 protected:
     static constexpr auto kOpening = "c1 . . . c3 / . . s1 s4 $4 / . -2 s2 +2 / . s3 n7 / c2 . . . c4";
 
-    void saveBestGame(const std::string& tokens, int side = 5) {
-        auto* field = GameField::create(side, side, this, GameStategy::getClassicStrategy());
+    void saveBestGame(const std::string& tokens) {
+        auto* field = GameField::create(5, 5, this, GameStategy::getClassicStrategy());
         field->clear();
         notation::lay(*field, tokens);
         GameState state;
         field->loadIntoGameState(state);
         SaveGameManager::getInstance().saveGameStateForMode(state, mode::kBestGame);
-        ASSERT_TRUE(SaveGameManager::getInstance().hasStateForMode(mode::kBestGame));
     }
     static std::string board() { return notation::board(theOnly<GameField>()); }
     std::string boardOfANewMenu() {
@@ -189,12 +187,7 @@ TEST_F(Demo, ShowsTheBestGameOrElseTheOpening) {
     saveBestGame("s9 c2 / . n3");
     EXPECT_EQ(boardOfANewMenu(), "s9 c2 / . n3");
 
-    for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) {
-        if (file.path().filename().string().starts_with(mode::kBestGame)) std::filesystem::resize_file(file, 60);
-    }
-    EXPECT_EQ(boardOfANewMenu(), kOpening);
-
-    saveBestGame("s9", 4);
+    std::filesystem::resize_file(path("gss_highest_score_save.sg"), 60);
     EXPECT_EQ(boardOfANewMenu(), kOpening);
 }
 

@@ -243,18 +243,18 @@ TEST_F(SettingsPage, TheLevelsChangeWhatIsHeardAndLast) {
     inEarlierProcess([&] {
         launchGame();
         openPage();
-        press("MUSIC");
+        tap(barsOver("MUSIC"));
         EXPECT_GT(loudness(0.5), 0.001);
-        press("MUSIC");
+        tap(barsOver("MUSIC"));
         wait(2);
         EXPECT_LT(loudness(0.5), 0.0001);
 
         const double atTwo = loudnessOfAButton();
-        press("SOUND");
+        tap(barsOver("SOUND"));
         EXPECT_NEAR(loudnessOfAButton() / atTwo, 1.5, 0.1);
-        press("SOUND");
+        tap(barsOver("SOUND"));
         EXPECT_LT(loudnessOfAButton(), 0.0001);
-        press("SOUND");
+        tap(barsOver("SOUND"));
     });
     launchGame();
     EXPECT_LT(loudness(2), 0.0001);
