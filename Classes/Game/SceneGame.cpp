@@ -166,6 +166,3 @@ void SceneGame::overlayViewEvent(OverlayView* overlay, const std::string& /*even
         useRescuePackage();
     }
 }
-
-// Keeps the library linkable until the menu, which needs this file, has its own definition.
-[[gnu::weak]] Scene* SceneMenu::createScene() { return Scene::create(make<Layer>()); }

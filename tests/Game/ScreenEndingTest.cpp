@@ -263,7 +263,7 @@ TEST_F(Ending, LeavingDuringTheSaleRecordsNothingAndKeepsTheGameUnsold) {
     tapOn("End Game");
     wait(10.6);
     pressBack();
-    EXPECT_NE(screen(), "SceneGame");
+    EXPECT_EQ(screen(), "SceneMenu");
     EXPECT_EQ(gamesPlayed(), 0);
     open();
     EXPECT_EQ(board(), kDeadBoard);

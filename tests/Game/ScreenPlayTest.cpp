@@ -419,7 +419,7 @@ TEST_F(Pausing, ReplayGivesUpTheGameAndMenuKeepsIt) {
     pause();
     choose(kMenuButton);
     wait(0.5);
-    EXPECT_NE(screen(), "SceneGame");
+    EXPECT_EQ(screen(), "SceneMenu");
     open();
     EXPECT_EQ(money(), 9);
 }
@@ -431,7 +431,7 @@ TEST_F(Resuming, AGameGoesOnInANewProcessWithTheMoveThatWasUnderWay) {
         tapSlot(0);
         flick({0, 0}, {1, 0});
         pressBack();
-        EXPECT_NE(screen(), "SceneGame");
+        EXPECT_EQ(screen(), "SceneMenu");
     });
     launchGame();
     open();

@@ -34,9 +34,9 @@ class Driver(ProgramTest):
         return [json.loads(line) for line in run.stdout.splitlines()]
 
     def test_every_line_gets_one_answer_until_the_game_ends(self):
-        *refused, intro, _, menu, stats, ended = self.drive(
+        *refused, _, intro, _, menu, stats, ended = self.drive(
             ["dance", "tap 1", "wait -1", "key shift", "shot /no/such/folder.png",
-             "look", "wait 4", "look", "stats", "back", "look"])
+             "wait 1", "look", "wait 3", "look", "stats", "back", "look"])
         self.assertEqual([(answer["ok"], "error" in answer) for answer in refused], [(False, True)] * 5)
         self.assertEqual((intro["scene"], menu["scene"]), ("SceneIntro", "SceneMenu"))
         title = next(sprite for sprite in menu["sprites"] if sprite["name"] == "assets/menuUI/title.png")
