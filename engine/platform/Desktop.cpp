@@ -148,6 +148,11 @@ int runOnDesktop(const std::string& name, ApplicationFactory create, int argc, c
 
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { quitRequested = true; });
 
+    // Otherwise the desktop files the window under the program that loaded this library.
+    for (const char* windowClass : {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"}) {
+        setenv(windowClass, name.c_str(), 0);
+    }
+
     Runtime runtime(create());
     Audio::shared().open(Audio::Output::SoundCard);
     if (!runtime.launch()) return EXIT_FAILURE;

@@ -44,7 +44,7 @@ class Window(unittest.TestCase):
         self.addCleanup(game.kill)
 
         def window():
-            return xdotool("search", "--onlyvisible", "--name", "^Pennyfold$")
+            return xdotool("search", "--onlyvisible", "--class", "^pennyfold$")
 
         def drag(start, end):
             xdotool("mousemove", "--window", window(), *start, "mousedown", 1, "sleep", 0.1,
