@@ -190,8 +190,9 @@ void SceneTutorial::beforeBoardIsLaid() {
             gameField->spawnValueParticle(-2, kCentre);
             break;
         case kContact:
+            // Measured while the slots are folded away: the smaller share is what makes room for them.
+            if (gameHeader->isSubHeaderHidden()) sizeTextArea(0.83f);
             gameHeader->showSubHeader();
-            sizeTextArea(0.83f);
             break;
         default: break;
     }
