@@ -1,0 +1,133 @@
+// One launch of the game, played from the intro to the end of a game. The benchmarks run in the order of this file,
+// so that whatever is slow only the first time falls into the one that would meet it. Each also runs by itself.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+
+#include <SDL.h>
+
+#include "Game/GameField.h"
+#include "bench/Measure.h"
+#include "bench/Player.h"
+
+using namespace bench;
+
+namespace {
+
+const Position kTwentyTokens{
+    .board = "s1 . s2 s2 s5 / s3 c1 n3 s3 s4 / s4 s6 . s1 c2 / s2 $7 s7 . s3 / s5 s1 s4",
+    .score = 400,
+    .money = 120,
+    .contacts = {0, 1, 2},
+};
+const Position kNoMoveLeft{
+    .board = "s1 s2 s3 s4 s5 / s2 s3 s4 s5 s6 / s3 s4 s5 s6 s7 / s4 s5 s6 s7 s8 / s5 s6 s7 s8 s9",
+    .score = 700,
+};
+constexpr auto kPauseButton = "assets/menuUI/pauseButton.png";
+
+std::optional<Player> player;
+
+void menuFrame(benchmark::State& state) {
+    player->reachMenu();
+    reportMedian(state, [] { return player->frame(); });
+}
+BENCHMARK(menuFrame)->Iterations(kSteadyFrames);
+
+void gameFrame(benchmark::State& state) {
+    player->reachGame(kTwentyTokens);
+    require(Player::field().getNumberOfToken() == 20, "20 tokens");
+    reportMedian(state, [] { return player->frame(); });
+    state.counters["drawCalls"] = player->drawCalls();
+}
+BENCHMARK(gameFrame)->Iterations(kSteadyFrames);
+
+// Without a current context GL ignores every call, which leaves the update, the walk of the tree and the batching.
+void ownWork(benchmark::State& state) {
+    player->reachGame(kTwentyTokens);
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    SDL_GLContext context = SDL_GL_GetCurrentContext();
+    SDL_GL_MakeCurrent(window, nullptr);
+    reportMedian(state, [] { return player->frame(); });
+    SDL_GL_MakeCurrent(window, context);
+}
+BENCHMARK(ownWork)->Iterations(kSteadyFrames);
+
+// A slide, a fusion of neighbours, and a long fusion over two rivals.
+void move(benchmark::State& state) {
+    player->reachGame(kTwentyTokens);
+    for (auto _ : state) {
+        for (const auto& [from, to] : {std::pair<Cell, Cell>{{0, 0}, {1, 0}}, {{2, 0}, {3, 0}}, {{0, 1}, {3, 1}}}) {
+            const engine::Ref<Token> token = Player::field().getTokenAtGridPos(from);
+            player->swipe(from, to);
+            player->wait(1);
+            require(Player::field().getTokenAtGridPos(from) != token.get(), "a move");
+        }
+    }
+    state.counters["value"] = player->takeSlowestFrame();
+}
+BENCHMARK(move)->Iterations(1);
+
+void overlay(benchmark::State& state) {
+    player->reachGame(kTwentyTokens);
+    for (auto _ : state) {
+        player->tapOn(kPauseButton);
+        player->wait(1);
+    }
+    Player::find("assets/sprites/button_replay.png");
+    state.counters["value"] = player->takeSlowestFrame();
+}
+BENCHMARK(overlay)->Iterations(1);
+
+void memory(benchmark::State& state) {
+    player->reachGame(kTwentyTokens);
+    reportResidentMegabytes(state);
+}
+BENCHMARK(memory)->Iterations(1);
+
+void response(benchmark::State& state) {
+    player->reachGame(kTwentyTokens);
+    const Token* token = Player::field().getTokenAtGridPos({0, 0});
+    int frames = 0;
+    for (auto _ : state) {
+        player->swipe({0, 0}, {1, 0});
+        for (const engine::Vec2 start = token->position(); token->position() == start; ++frames) {
+            require(frames < 60, "a move");
+            player->frame();
+        }
+    }
+    state.counters["value"] = frames;
+}
+BENCHMARK(response)->Iterations(1);
+
+// From the tap that ends the game until the score card has arrived and its banners have shown.
+void countDown(benchmark::State& state) {
+    player->reachGame(kNoMoveLeft);
+    for (auto _ : state) {
+        player->tapOn("End Game");
+        player->wait(15);
+    }
+    Player::find("New Game");
+    state.counters["value"] = player->takeSlowestFrame();
+}
+BENCHMARK(countDown)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string dataFolder = std::filesystem::temp_directory_path() / "pennyfold-bench-XXXXXX";
+    int status = EXIT_SUCCESS;
+    try {
+        require(mkdtemp(dataFolder.data()), "a temporary folder");
+        player.emplace(dataFolder);
+        announceFirstFrameAndRun(argc, argv);
+    } catch (const std::runtime_error& error) {
+        std::cerr << "The benchmark failed: " << error.what() << '\n';
+        status = EXIT_FAILURE;
+    }
+    player.reset();
+    std::filesystem::remove_all(dataFolder);
+    return status;
+}
