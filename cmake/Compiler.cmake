@@ -24,3 +24,9 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 ${CCACHE})
 endif()
+
+# Every program that opens a window links this. It is empty without the sanitizers.
+add_library(leak-check INTERFACE)
+if(PENNYFOLD_SANITIZE)
+    target_sources(leak-check INTERFACE "${PROJECT_SOURCE_DIR}/tools/sanitize/KeepLibraries.cpp")
+endif()
