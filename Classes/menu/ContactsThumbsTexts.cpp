@@ -25,7 +25,7 @@ std::string removalProgress(TokenType type, int goal) {
 }
 
 std::string describe(const Contact& contact) {
-    const std::string text = Localization::get(contact.getDescText());
+    std::string text = Localization::get(contact.getDescText());
     if (contact.getCoolDown() <= 0) return text;
     return text + "\n" + std::to_string(contact.getCoolDown()) + " " + Localization::get("rounds cooldown");
 }

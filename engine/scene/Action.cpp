@@ -34,8 +34,9 @@ constexpr Property<Vec2> kScale{[](const Node& node) { return Vec2(node.scaleX()
                                 [](Node& node, Vec2 value) { node.setScale(value.x, value.y); }};
 constexpr Property<float> kRotation{[](const Node& node) { return node.rotation(); },
                                     [](Node& node, float value) { node.setRotation(value); }};
-constexpr Property<float> kOpacity{[](const Node& node) { return static_cast<float>(node.opacity()); },
-                                   [](Node& node, float value) { node.setOpacity(static_cast<int>(value + 0.5f)); }};
+constexpr Property<float> kOpacity{
+    [](const Node& node) { return static_cast<float>(node.opacity()); },
+    [](Node& node, float value) { node.setOpacity(static_cast<int>(std::lround(value))); }};
 
 glm::vec3 components(Color color) { return {color.r, color.g, color.b}; }
 
