@@ -28,5 +28,5 @@ endif()
 # Every program that opens a window links this. It is empty without the sanitizers.
 add_library(leak-check INTERFACE)
 if(PENNYFOLD_SANITIZE)
-    target_sources(leak-check INTERFACE "${PROJECT_SOURCE_DIR}/tools/sanitize/KeepLibraries.cpp")
+    target_sources(leak-check INTERFACE "${PROJECT_SOURCE_DIR}/tools/sanitize/LeakCheck.cpp")
 endif()
