@@ -1,4 +1,5 @@
 option(PENNYFOLD_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(PENNYFOLD_FUZZ "Offer the fuzzer, which needs Clang" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
