@@ -30,7 +30,7 @@ ContactsThumbs::ContactsThumbs() {
 
 void ContactsThumbs::addLabels() {
     priceLabel = add(LabelHeader::create("100¶", 40));
-    priceLabel->setColor(ThemeHelper::ThemeColor("white"));
+    priceLabel->setColor(ThemeHelper::ThemeColor("redInk"));
     nameLabel = add(LabelHeader::create("", 40));
 
     descriptionLabel = add(LabelHeader::create("", 40));

@@ -70,7 +70,7 @@ PageSettings::PageSettings() : TitledPage(Localization::get("Settings")) {
     addLevelRow();
     PageSettings::addSeperator();
     clearScoresButton =
-        addButton(Localization::get("CLEAR SCORES"), ThemeHelper::ThemeColor("red"), getMinY() - margin());
+        addButton(Localization::get("CLEAR SCORES"), ThemeHelper::ThemeColor("redInk"), getMinY() - margin());
     clearScoresButton->setHoldTimerEnabled(true);
     tutorialButton =
         addButton(Localization::get("TUTORIAL"), ThemeHelper::ThemeColor("main"), getMinY() + 0.2f * margin());

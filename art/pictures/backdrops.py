@@ -54,7 +54,7 @@ def files():
         "menuUI/background.png": amber_ground(),
         "menuUI/backgroundGameB.png": dark_ground(),
         "menuUI/diagramBg.png": square(unlit_dots, 64),
-        "menuUI/diagramDot.png": square(circle(50, 50, 36), 32),
+        "menuUI/diagramDot.png": square(circle(50, 50, 39), 32),
         "menuUI/diagramgraph.png": graph(),
         "menuUI/menuBar.png": render(bar, 64, 256),
         "menuUI/menuBarBackground.png": render(gradient(bar, [(0, PLUM, 0.1), (1, PLUM, 0.4)], **DOWNWARDS), 64, 256),

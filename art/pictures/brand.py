@@ -22,6 +22,7 @@ def title():
     """The name, with a penny for its o, under a rising price."""
     cap_height, tracking, coin = 142, -3, 108
     head, head_width = word(DISPLAY_FACE, "penny", cap_height, tracking)
+    head_width += 9  # or the y would touch the f
     f, f_width = letter(DISPLAY_FACE, "f", cap_height)
     tail, tail_width = word(DISPLAY_FACE, "ld", cap_height, tracking)
     coin_x = head_width + f_width + coin / 2 + 1

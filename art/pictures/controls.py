@@ -1,8 +1,9 @@
 """Buttons and other things to tap that are files of their own."""
 
-from palette import AMBER, BLACK, CREAM, PLUM, TRAY, WHITE
+from palette import AMBER, BLACK, CREAM, DAWN, PLUM, TRAY, WHITE, WINE
 from sheets import strip
-from svg import arc, box, circle, cut, group, icon, line, masked, path, pen, placed, polar, render, solid, square
+from svg import arc, box, circle, cut, group, icon, line, masked, moved, path, pen, placed, polar, render, solid
+from svg import square
 from symbols import LIFEBUOY, arrowhead, plus
 
 # A caption is 40 of a button's own pixels high, so the width sets the size of the text on the screen. The heights
@@ -10,7 +11,7 @@ from symbols import LIFEBUOY, arrowhead, plus
 LONG_BUTTON = (600, 88)
 SHORT_BUTTON = (540, 84)
 
-TAB_BAR = (640, 112)
+TAB_BAR = (640, 100)  # any higher, and it crowds a contact's description on a small tablet
 SOUND_CELL = (83, 66)
 SOUND_LEVELS = 5
 
@@ -25,8 +26,9 @@ def pill(width, height, colour=WHITE, weight=5, fill="none", fill_opacity=1):
 def tab_bar():
     """Its tint is white and its captions are amber and white, so the picture brings the dark ground they need."""
     width, height = TAB_BAR
-    chosen = masked(pill(width, height, PLUM, 6, PLUM), box(0, 0, width / 2, height))
-    return render(pill(width, height, PLUM, 6, PLUM, 0.35) + chosen, width, height)
+    bar = 0.92 * height  # the captions stand a little below the picture's middle
+    chosen = masked(pill(width, bar, PLUM, 6, PLUM), box(0, 0, width / 2, bar))
+    return render(moved(pill(width, bar, PLUM, 6, WINE, 0.6) + chosen, 0, height - bar), width, height)
 
 
 def sound_bars(level):
@@ -62,9 +64,9 @@ def files():
     rescue = box(3, 3, 994, 294, 40, fill=TRAY, stroke=AMBER, stroke_width=6)
     return {
         "menuUI/buttonLong.png": render(pill(*LONG_BUTTON), *LONG_BUTTON),
-        "menuUI/buttonShort.png": render(pill(*SHORT_BUTTON, fill=BLACK, fill_opacity=0.3), *SHORT_BUTTON),
-        "menuUI/contactRing.png": square(circle(50, 50, 44), 256),
-        "menuUI/contactRingSelected.png": square(circle(50, 50, 42, **pen(width=4)), 256),
+        "menuUI/buttonShort.png": render(pill(*SHORT_BUTTON, fill=DAWN, fill_opacity=0.9), *SHORT_BUTTON),
+        "menuUI/contactRing.png": square(circle(50, 50, 42), 256),
+        "menuUI/contactRingSelected.png": square(circle(50, 50, 40, **pen(width=4)), 256),
         "menuUI/gpgIcon.png": games_service_icon(),
         "menuUI/pauseButton.png": pause_button(),
         "menuUI/playButton.png": icon(play, 192),

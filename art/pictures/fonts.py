@@ -12,6 +12,7 @@ import lettering
 from symbols import MARKET_SIGN, MONEY_SIGN
 
 LINE_HEIGHT = 1.2  # em
+WORD_GAP = 0.24  # em
 
 # Ids in the name table.
 FAMILY, STYLE, UNIQUE_ID, FULL_NAME, POSTSCRIPT_NAME = 1, 2, 3, 4, 6
@@ -41,20 +42,25 @@ def tighten_line(font):
     header.lineGap = metrics.sTypoLineGap = 0
 
 
+def add_glyph(font, character, name, drawing, advance, bearing=0):
+    """Shows what a pen has drawn for the character. As a new glyph it inherits no kerning."""
+    font["glyf"][name] = drawing.glyph()
+    font["hmtx"][name] = (advance, bearing)
+    font.setGlyphOrder(font["glyf"].glyphOrder)
+    for table in font["cmap"].tables:
+        if table.isUnicode():
+            table.cmap[ord(character)] = name
+
+
 def add_sign(font, character, name, outline, size):
-    """Shows a symbol for the character, `size` capitals high. As a new glyph it inherits no kerning."""
+    """Shows a symbol for the character, `size` capitals high."""
     cap_height = font["OS/2"].sCapHeight
     side = size * cap_height
     bearing = round(0.11 * cap_height)
     glyph = TTGlyphPen(None)
     upright = (side / 100, 0, 0, -side / 100, bearing, (cap_height + side) / 2)
     parse_path(outline, TransformPen(Cu2QuPen(glyph, max_err=1), upright))
-    font["glyf"][name] = glyph.glyph()
-    font["hmtx"][name] = (round(side) + 2 * bearing, bearing)
-    font.setGlyphOrder(font["glyf"].glyphOrder)
-    for table in font["cmap"].tables:
-        if table.isUnicode():
-            table.cmap[ord(character)] = name
+    add_glyph(font, character, name, glyph, round(side) + 2 * bearing, bearing)
 
 
 def derive(face, family):
@@ -70,6 +76,8 @@ def text_font():
     """The font of all labels."""
     font = derive(lettering.TEXT_FACE, "Pennyfold Sans")
     del font["GSUB"]  # its ligatures would turn parts of a player's name into arrows and symbols
+    # Its own space is narrow and kerned, which runs words together, above all in the spaced titles of the modes.
+    add_glyph(font, " ", "wordgap", TTGlyphPen(None), round(WORD_GAP * font["head"].unitsPerEm))
     add_sign(font, "¶", "money", MONEY_SIGN, 1.04)
     add_sign(font, "°", "marketvalue", MARKET_SIGN, 1)
     return font

@@ -39,7 +39,7 @@ def controls():
     spokes = "".join(turned(line("M50 8V26", opacity=(spoke + 1) / 8), 45 * spoke) for spoke in range(8))
     return {
         "processingWheel.png": square(spokes, 192),
-        "twitterIconShadow.png": square(glow(50, 50, 50, strength=0.6), 128),
+        "twitterIconShadow.png": square(glow(50, 50, 50, strength=0.35), 128),
         "lock.png": icon(PADLOCK, 128),
         "navArrow.png": square(line("M36 18L66 50L36 82", width=10), 128),
         "close.png": square(line("M14 14L86 86M86 14L14 86", width=12), 96),

@@ -20,6 +20,9 @@ const float BASE = 0.03;
 const float CLIMB = 0.17;
 const float SWING = 0.2;
 
+// Takes the line to full strength at the chart's brightest, where it has to shine through the main page's ground.
+const float FLARE = 1.15;
+
 void main()
 {
     vec2 cell = floor(v_texCoord);
@@ -31,9 +34,10 @@ void main()
     // The line is two dots thick and fills the rows between the two prices, so that steep moves stay joined.
     float below = cell.y - rows.x;
     float line = step(min(rows.x, rows.y + 1.0), cell.y) * step(cell.y, max(rows.x + 1.0, rows.y));
+    line *= 1.0 + FLARE * v_color.a;
     float area = step(0.0, below) * max(0.5 - 1.6 * below * inverseSize.y, 0.12);
     float unlit = texture2D(background, v_texCoord * inverseSize).r;
 
     float light = max(max(line, area), unlit) * texture2D(u_texture, v_texCoord).a;
-    gl_FragColor = vec4(color, 1.0) * (light * v_color.a);
+    gl_FragColor = vec4(color, 1.0) * min(light * v_color.a, 1.0);
 }

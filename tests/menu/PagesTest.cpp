@@ -7,6 +7,8 @@
 #include "Game/GameState.h"
 #include "Game/GameStatistics.h"
 #include "engine/core/Files.h"
+#include "engine/draw/Label.h"
+#include "menu/ChallengesTableView.h"
 #include "menu/ContactsThumbs.h"
 #include "menu/SceneMenu.h"
 #include "menu/StockLine.h"
@@ -209,6 +211,26 @@ TEST_F(ChallengesPage, TheListFollowsADragGlidesAfterAFlickAndStopsAtItsEnds) {
     driver().up(at(0.5f, 0.8f));
     settle();
     EXPECT_NEAR(heightOf("POINTS_4"), start, 1);
+}
+
+TEST_F(ChallengesPage, EveryTextStaysInItsRowOnATallPhone) {
+    options.size = {1080, 2400};
+    for (const auto* language : {"en", "de"}) {
+        options.language = language;
+        inEarlierProcess([&] {
+            launchGame();
+            auto& achievements = GameManager::getInstance().getAC();
+            for (const auto* each : achievements.getAchievementsArray())
+                achievements.unlockAchievement(each->getCommonID());
+            show(SceneMenu::createScene());
+            turnPages(-1);
+            for (const auto& node : stackingOrder(theOnly<ChallengesTableView>())) {
+                if (const auto* text = dynamic_cast<Label*>(node.get())) {
+                    EXPECT_LE(text->boundingBox().height, text->parent()->contentSize().height) << text->getString();
+                }
+            }
+        });
+    }
 }
 
 // --- Settings
