@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 /// The keys of the settings store that screens share. Installed games hold them, so they never change.
 namespace setting {
 
@@ -18,6 +20,8 @@ inline constexpr auto kTipFusions = "intro_saving_fusions";
 inline constexpr auto kTipMonopol = "intro_monopole";
 inline constexpr auto kTipTaxhaven = "intro_taxhaven";
 inline constexpr auto kTipContactChange = "contact_change_intro";
+inline constexpr std::array kTips{kTipLawsuits, kTipNonProfit, kTipSave,         kTipFusions,
+                                  kTipMonopol,  kTipTaxhaven,  kTipContactChange};
 
 /// Sets a flag for good. Returns whether this was the first time.
 bool raiseOnce(const char* key);

@@ -67,10 +67,7 @@ GameState Position::toState() const {
 
 void GameScreen::launchWithoutTips() {
     launchGame();
-    for (const auto* key : {setting::kTipLawsuits, setting::kTipNonProfit, setting::kTipSave, setting::kTipFusions,
-                            setting::kTipMonopol, setting::kTipTaxhaven, setting::kTipContactChange}) {
-        setting::raiseOnce(key);
-    }
+    for (const auto* key : setting::kTips) setting::raiseOnce(key);
 }
 
 void GameScreen::save(const Position& position, const std::string& mode) {

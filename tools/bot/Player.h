@@ -1,0 +1,61 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "tools/bot/Sketch.h"
+#include "tools/drive/Driver.h"
+
+class Contact;
+class GameHeader;
+class SceneGame;
+
+namespace bot {
+
+/// What one game came to.
+struct Result {
+    int score = 0;
+    int moves = 0;
+    int calls = 0;
+    int marketValue = 0;
+    int peakMoney = 0;
+    int moneyEarned = 0;
+    int competitorsRemoved = 0;
+    int nonProfitsRemoved = 0;
+    /// The most that were on the board at once.
+    int nonProfitsAtOnce = 0;
+    /// The same for the stocks of each value.
+    std::map<int, int> stocksAtOnce;
+    bool wentBankrupt = false;
+};
+
+/// Plays one game on the screen, by touches, with the contacts that are active in the roster.
+class Player {
+public:
+    /// Shows a new game of `mode`. An `eager` player calls each contact at every chance, worth its price or not.
+    Player(drive::Driver& driver, const std::string& mode, bool eager);
+
+    /// Throws `std::runtime_error` when the game does not follow a touch, or does not end.
+    Result play();
+
+private:
+    bool callContact();
+    void call(const Contact& contact, engine::Vec2 icon, Gesture target);
+    bool move();
+    void swipe(Gesture gesture);
+    void settle();
+    void takeNotes();
+    void finish();
+
+    int money() const;
+    engine::Vec2 placeOf(Cell cell) const;
+
+    drive::Driver& _driver;
+    bool _eager;
+    SceneGame* _game;
+    GameField* _field = nullptr;
+    GameHeader* _header = nullptr;
+    Result _result;
+};
+
+} // namespace bot
