@@ -145,7 +145,8 @@ bool Sketch::allows(Operation operation, Gesture target) const {
 
 Sketch Sketch::after(Operation operation, Gesture target, int luck) const {
     Sketch result = *this;
-    const auto [from, to] = target;
+    const Cell from = target.from;
+    const Cell to = target.to;
     auto& piece = result.slot(from);
     const auto pick = [&](bool taken) {
         const auto cells = result.cellsThatAre(taken);
