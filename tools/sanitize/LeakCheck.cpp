@@ -9,6 +9,9 @@ int dlclose(void* /*library*/) noexcept { return 0; }
 
 // SDL's connection to the desktop loses a block. No code of the game ever runs below this library.
 const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
-const char* __lsan_default_options() { return "print_suppressions=0"; }
+
+// GCC 12 guesses the bounds of a loaded library's thread-local storage, and now and then the check crashes on its
+// guess.
+const char* __lsan_default_options() { return "print_suppressions=0:intercept_tls_get_addr=0"; }
 }
 // NOLINTEND(bugprone-reserved-identifier,readability-identifier-naming)
