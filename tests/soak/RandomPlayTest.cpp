@@ -256,17 +256,15 @@ private:
         }
     }
 
+    void hold(Vec2 place) { driver().swipe(place, place, 0.7); }
+
     /// A finger that stays down while other things happen, or taps twice within one frame.
     void touchByHalves() {
         switch (below(5)) {
             case 0: driver().down(_finger = somethingNew()); break;
             case 1: driver().move(_finger = anywhere()); break;
             case 2: driver().up(_finger); break;
-            case 3:
-                driver().down(_finger = somethingNew());
-                wait(0.8);
-                driver().up(_finger);
-                break;
+            case 3: hold(somethingNew()); break;
             default:
                 for (int i = 0; i < 2; ++i) {
                     driver().down(_finger = somethingNew());
@@ -283,7 +281,7 @@ private:
     }
 
     void actWithSense() {
-        if (!isInGame()) return tap(somethingNew());
+        if (!isInGame()) return oneIn(4) ? hold(somethingNew()) : tap(somethingNew());
         if (const auto* rescue = spot("assets/menuUI/rescueButton.png"); rescue && !hasOverlay() && oneIn(2)) {
             return tap(rescue->box.centre());
         }
@@ -319,7 +317,7 @@ private:
         tap(end);
     }
 
-    /// Saves games that are rich, poor, crowded or dead, with any contacts.
+    /// Saves games that are rich, poor, crowded or dead, with any contacts, and brings back what is shown only once.
     void leaveGamesBehind() {
         for (const auto* name : {mode::kClassic, mode::kMonopol, mode::kTaxhaven}) {
             if (oneIn(4)) continue;
@@ -341,6 +339,12 @@ private:
             for (int& id : position.contacts)
                 id = roster.getContactForIndex(below(roster.getNumberOfContacts()))->getID();
             save(position, name);
+        }
+        if (oneIn(10)) {
+            for (const auto* key : {setting::kTipLawsuits, setting::kTipNonProfit, setting::kTipMonopol,
+                                    setting::kTipTaxhaven, setting::kTipContactChange, setting::kRatePromptShown}) {
+                Preferences::shared().setBool(key, false);
+            }
         }
         if (oneIn(4)) {
             GameStatistics::getInstance().setValue(statistic::kGamesPlayed, 20);
