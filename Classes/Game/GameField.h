@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <queue>
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -37,6 +38,25 @@ public:
 
     protected:
         ~Delegate() = default;
+    };
+
+    /// The delegate of a board that is only for show: it earns nothing and never ends.
+    class Onlooker : public Delegate {
+    public:
+        void addPoints(float /*amount*/) override {}
+        void updateNextToken() override {}
+        void madeUserMoveOperation(Operation /*operation*/) override {}
+        void endMove() override {}
+        int GFgetScore() override { return 0; }
+
+    protected:
+        ~Onlooker() = default;
+    };
+
+    /// One token of a prepared board.
+    struct Placement {
+        Cell cell;
+        TokenDefine token;
     };
 
     /// A competitor that is still to arrive in this level.
@@ -75,6 +95,7 @@ public:
 
     /// Does nothing unless the cell is free.
     void addNewTokenAtGridPos(Cell gridPos, Token* token);
+    void addTokens(std::span<const Placement> placements);
     /// Writes the cell's entry in the grid and nothing else.
     void setTokenAtGridPos(Cell gridPos, Token* token);
     /// Takes a token out of play, but leaves it on screen.

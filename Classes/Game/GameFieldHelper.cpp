@@ -19,6 +19,10 @@ void GameField::addNewTokenAtGridPos(Cell gridPos, Token* token) {
     _tokens.push_back(token);
 }
 
+void GameField::addTokens(std::span<const Placement> placements) {
+    for (const auto& [cell, token] : placements) addNewTokenAtGridPos(cell, Token::create(token));
+}
+
 void GameField::setTokenAtGridPos(Cell gridPos, Token* token) {
     assert(isGridPosValid(gridPos));
     _grid[getIndexForGridPos(gridPos)] = token;

@@ -117,8 +117,7 @@ void GameField::sweepLine(const Token& moving, const Token& target) {
         auto* token = getTokenAtGridPos(cell);
         if (!token || !token->getDefine().isRival() || token->getValue() >= moving.getValue()) continue;
 
-        const bool isCompetitor = token->is(TokenType::Competitor);
-        record(isCompetitor ? statistic::kCompetitorsRemoved : statistic::kNonProfitsRemoved, 1);
+        record(statistic::removalsOf(token->getDefine().type), 1);
         enqueue(GFCommandRemove::create(token, this));
         ++removed;
     }

@@ -80,8 +80,8 @@ void GameOverView::addLabels() {
 
 void GameOverView::addNameField() {
     const Size view = visibleSize();
-    nameField = add(make<TextField>(Font::file("assets/fonts/coresansCustom.ttf", view.height / 26),
-                                    Localization::get("Enter name")));
+    nameField =
+        add(make<TextField>(Font::file(LabelHeader::kGameFont, view.height / 26), Localization::get("Enter name")));
     nameField->setAlignment(Align::Centre);
     nameField->setPlaceholderColor({176, 75, 95});
     nameField->setMaxLineWidth(0.8f * view.width);

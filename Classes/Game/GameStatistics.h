@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Game/TokenDefine.h"
 #include "services/SecureData.h"
 
 /// The keys of the statistics. Installed games hold them, so they never change.
@@ -14,6 +15,12 @@ inline constexpr auto kNonProfitsRemoved = "nonprofit_removed";
 /// Tokens of any kind that long fusions have removed.
 inline constexpr auto kTokensRemoved = "rem_comp";
 inline constexpr auto kUpgradeUses = "c_id_used_1_to_2";
+
+/// The key that counts the removed tokens of this kind. Null for a kind that long fusions pass over.
+constexpr const char* removalsOf(TokenType type) {
+    if (type == TokenType::Competitor) return kCompetitorsRemoved;
+    return type == TokenType::NonProfit ? kNonProfitsRemoved : nullptr;
+}
 
 } // namespace statistic
 

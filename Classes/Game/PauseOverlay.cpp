@@ -3,6 +3,7 @@
 #include "engine/draw/Sprite.h"
 #include "services/SoundManager.h"
 #include "services/Sounds.h"
+#include "ui/Motions.h"
 #include "ui/ThemeHelper.h"
 
 using namespace engine;
@@ -33,7 +34,7 @@ void PauseOverlay::show() {
     setVisible(true);
     setOpacity(0);
     setScale(0.8f);
-    run(together(fadeIn(0.15f), sequence(scaleTo(0.1f, 1.05f), scaleTo(0.05f, 1))));
+    run(springUp());
 }
 
 void PauseOverlay::dismiss() {

@@ -24,9 +24,8 @@ Operation operationOf(const Contact& contact) { return static_cast<Operation>(co
 int statisticValue(const char* key) { return GameStatistics::getInstance().getValue(key); }
 
 bool hasRemoved(TokenType type, int count) {
-    if (type == TokenType::Competitor) return statisticValue(statistic::kCompetitorsRemoved) >= count;
-    if (type == TokenType::NonProfit) return statisticValue(statistic::kNonProfitsRemoved) >= count;
-    return false;
+    const char* key = statistic::removalsOf(type);
+    return key && statisticValue(key) >= count;
 }
 
 } // namespace

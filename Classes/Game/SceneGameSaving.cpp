@@ -19,12 +19,7 @@ constexpr Cell kFirstCell{2, 2};
 /// A player whose best score is this high needs no advice on fusions.
 constexpr unsigned kExpertScore = 1000;
 
-struct Placement {
-    Cell cell;
-    TokenDefine token;
-};
-
-constexpr std::array<Placement, 13> kDemoBoard{{
+constexpr std::array<GameField::Placement, 13> kDemoBoard{{
     {{3, 2}, {2, TokenType::Stock}},
     {{3, 1}, {2, TokenType::Competitor}},
     {{3, 0}, {5, TokenType::Stock}},
@@ -153,5 +148,5 @@ void SceneGame::restoreContacts(const GameHeader::ContactIDs& ids) {
 void SceneGame::makeDemoScene() {
     addPoints(323);
     money = 30;
-    for (const auto& [cell, token] : kDemoBoard) gameField->addNewTokenAtGridPos(cell, Token::create(token));
+    gameField->addTokens(kDemoBoard);
 }

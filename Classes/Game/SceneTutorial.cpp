@@ -59,7 +59,6 @@ void SceneTutorial::setContentSizePublic(Size size) {
     SceneGame::setContentSizePublic(size);
 
     gameHeader->setPosition({gameHeader->position().x, size.height - 0.05f * size.width});
-    pauseButton->scaleToHeight(50 * size.height / 800);
     pauseButton->place({0.5f, 0}, gameHeader->position() + gameHeader->contentSize().at(0.5f, -0.55f));
 
     const float boardWidth = gameField->contentSize().width;
@@ -173,8 +172,8 @@ void SceneTutorial::showClosingScreen() {
 }
 
 void SceneTutorial::changeLabelAnimatedTo(LabelHeader* label, const std::string& text, float seconds) {
-    label->run(
-        sequence(fadeOut(0.4f * seconds), call([label, text] { label->setString(text); }), fadeIn(0.6f * seconds)));
+    label->run(sequence(fadeOut(0.4f * seconds), call([label, text] { label->setString(text); }),
+                        fadeIn(0.6f * seconds), call(updateLabelPositions)));
 }
 
 void SceneTutorial::didTapButton(UIButton* button) {
@@ -200,7 +199,11 @@ void SceneTutorial::onTouchesEnded(Touch& touch) {
     if (distance(touch.location, pauseButton->position()) >= 1.5f * pauseButton->boundingBox().width) return;
 
     nextButton->setEnabled(isPaused());
-    isPaused() ? resumeGame() : pauseGame();
+    if (isPaused()) {
+        resumeGame();
+    } else {
+        pauseGame();
+    }
 }
 
 void SceneTutorial::overlayViewShouldDismiss(OverlayView* overlay) {

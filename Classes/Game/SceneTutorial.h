@@ -33,6 +33,8 @@ public:
 
     /// Fades a label out, and in again with another text.
     static void changeLabelAnimatedTo(LabelHeader* label, const std::string& text, float seconds);
+    /// Each step places its own labels, so a new text moves none of them.
+    static void updateLabelPositions() {}
 
 protected:
     void init() override;

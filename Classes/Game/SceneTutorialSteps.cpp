@@ -14,6 +14,7 @@ namespace {
 
 using Mission = SceneTutorial::Mission;
 using Title = SceneTutorial::Title;
+using Placement = GameField::Placement;
 using Move = std::pair<Cell, Cell>;
 
 /// The steps that do more than their row of the script says.
@@ -33,13 +34,8 @@ enum Step {
 constexpr Cell kCentre{2, 2};
 constexpr int kPocketMoney = 20;
 
-struct Placement {
-    TokenDefine token;
-    Cell cell;
-};
-
-Placement stock(int value, Cell cell) { return {{value, TokenType::Stock}, cell}; }
-Placement competitor(int value, Cell cell) { return {{value, TokenType::Competitor}, cell}; }
+Placement stock(int value, Cell cell) { return {cell, {value, TokenType::Stock}}; }
+Placement competitor(int value, Cell cell) { return {cell, {value, TokenType::Competitor}}; }
 
 struct Script {
     const char* title = "";
@@ -116,7 +112,7 @@ void layBoard(GameField& board, const Script& script) {
     if (script.tokens.empty()) return;
     if (script.sellsBoard) board.removeAllWithAnimation(0);
     board.clear();
-    for (const auto& [token, cell] : script.tokens) board.addNewTokenAtGridPos(cell, Token::create(token));
+    board.addTokens(script.tokens);
     if (script.permissions) board.setPermissions(*script.permissions);
 }
 
@@ -236,7 +232,11 @@ void SceneTutorial::GameHeaderDidTapItem(int slot) {
 
     hideSwapAnimation();
     endTapAnimation();
-    selectedSlot == 0 ? hintSwipe({1, 2}, {1, 3}) : hintContact();
+    if (selectedSlot == 0) {
+        hintSwipe({1, 2}, {1, 3});
+    } else {
+        hintContact();
+    }
 }
 
 const char* SceneTutorial::missionText(Mission mission) {

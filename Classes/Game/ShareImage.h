@@ -9,7 +9,7 @@
 class LabelHeader;
 
 /// Composes the picture that goes with a shared score: the final board beside the result. It is part of no scene.
-class ShareImage : public SNode, public GameField::Delegate {
+class ShareImage : public SNode, public GameField::Onlooker {
 public:
     static ShareImage& getInstance();
     ShareImage();
@@ -22,13 +22,6 @@ public:
     void save() {}
     /// A completion callback that only leaves a trace on the standard output.
     static void saved(engine::RenderTarget* target, const std::string& file);
-
-    // The picture's board is never played.
-    void addPoints(float /*amount*/) override {}
-    void updateNextToken() override {}
-    void madeUserMoveOperation(Operation /*operation*/) override {}
-    void endMove() override {}
-    int GFgetScore() override { return 0; }
 
 private:
     void setBoardFor(const GameStategy& strategy);

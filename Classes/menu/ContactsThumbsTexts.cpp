@@ -19,9 +19,8 @@ std::string statisticProgress(const char* key, int goal) {
 }
 
 std::string removalProgress(TokenType type, int goal) {
-    if (type == TokenType::Competitor) return statisticProgress(statistic::kCompetitorsRemoved, goal);
-    if (type == TokenType::NonProfit) return statisticProgress(statistic::kNonProfitsRemoved, goal);
-    return "";
+    const char* key = statistic::removalsOf(type);
+    return key ? statisticProgress(key, goal) : "";
 }
 
 std::string describe(const Contact& contact) {

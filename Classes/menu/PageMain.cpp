@@ -1,5 +1,7 @@
 #include "menu/PageMain.h"
 
+#include <array>
+
 #include "Game/GameState.h"
 #include "Game/GameStategy.h"
 #include "Game/StockNames.h"
@@ -17,18 +19,21 @@ namespace {
 
 constexpr int kBoardSide = 5;
 
-struct Placement {
-    Cell cell;
-    TokenDefine token;
-};
-
 /// The board of a player who has no best game yet.
-constexpr Placement kOpening[] = {
-    {{2, 2}, {2, TokenType::Stock}},        {{2, 1}, {1, TokenType::Stock}},      {{3, 1}, {4, TokenType::Stock}},
-    {{1, 3}, {3, TokenType::Stock}},        {{0, 0}, {1, TokenType::Competitor}}, {{0, 4}, {2, TokenType::Competitor}},
-    {{4, 0}, {3, TokenType::Competitor}},   {{4, 4}, {4, TokenType::Competitor}}, {{3, 2}, {2, TokenType::PlusLawsuit}},
-    {{1, 2}, {2, TokenType::MinusLawsuit}}, {{2, 3}, {7, TokenType::NonProfit}},  {{4, 1}, {4, TokenType::Cash}},
-};
+constexpr std::array<GameField::Placement, 12> kOpening{{
+    {{2, 2}, {2, TokenType::Stock}},
+    {{2, 1}, {1, TokenType::Stock}},
+    {{3, 1}, {4, TokenType::Stock}},
+    {{1, 3}, {3, TokenType::Stock}},
+    {{0, 0}, {1, TokenType::Competitor}},
+    {{0, 4}, {2, TokenType::Competitor}},
+    {{4, 0}, {3, TokenType::Competitor}},
+    {{4, 4}, {4, TokenType::Competitor}},
+    {{3, 2}, {2, TokenType::PlusLawsuit}},
+    {{1, 2}, {2, TokenType::MinusLawsuit}},
+    {{2, 3}, {7, TokenType::NonProfit}},
+    {{4, 1}, {4, TokenType::Cash}},
+}};
 
 // The demo acts on one tick in ten, so about once a second but never evenly.
 constexpr float kTickSeconds = 0.1f;
@@ -77,7 +82,7 @@ void PageMain::fillBoard() {
         gameField->loadFromGameState(best);
         return;
     }
-    for (const auto& [cell, token] : kOpening) gameField->addNewTokenAtGridPos(cell, Token::create(token));
+    gameField->addTokens(kOpening);
 }
 
 void PageMain::addTicker() {

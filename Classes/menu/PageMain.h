@@ -6,7 +6,7 @@
 class StockLine;
 
 /// The page that the menu opens on: the title, the play button, and the player's best board playing by itself.
-class PageMain : public MenuPage, private GameField::Delegate {
+class PageMain : public MenuPage, private GameField::Onlooker {
 public:
     PageMain();
 
@@ -25,13 +25,6 @@ private:
     bool playStock(Token* stock);
 
     void onTap(engine::Touch& touch) override;
-
-    // The demo earns nothing and never ends.
-    void addPoints(float /*amount*/) override {}
-    void updateNextToken() override {}
-    void madeUserMoveOperation(Operation /*operation*/) override {}
-    void endMove() override {}
-    int GFgetScore() override { return 0; }
 
     StockLine* stockLine = nullptr;
     engine::Sprite* playButton = nullptr;

@@ -1,6 +1,7 @@
 #include "ui/OverlayManagerView.h"
 
 #include "ui/BlurBuffer.h"
+#include "ui/Motions.h"
 #include "ui/OverlayManager.h"
 
 using namespace engine;
@@ -12,7 +13,7 @@ constexpr int kHostLocalZ = 100;
 void popIn(Node& overlay) {
     overlay.place({0.5f, 0.5f}, visibleSize().centre());
     overlay.setScale(0.8f);
-    overlay.run(together(fadeIn(0.15f), sequence(scaleTo(0.1f, 1.05f), scaleTo(0.05f, 1))));
+    overlay.run(springUp());
 }
 
 void dropIn(Node& overlay) {

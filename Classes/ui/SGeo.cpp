@@ -35,6 +35,7 @@ float SGeo::angleFromVec_degree(int x, int y) {
 float SGeo::interRotate(float from, float to, float t) {
     const float start = wholeDegrees(from);
     float arc = wholeDegrees(wholeDegrees(to) - start + kHalfTurn) - kHalfTurn;
+    // The remainder keeps its sign, which would send 350 to 10 the long way round.
     if (arc < -kHalfTurn) arc += kFullTurn;
     return start + arc * std::min(t, 1.0f);
 }

@@ -79,6 +79,4 @@ Color Image::colorAt(int x, int y) const {
     return {pixels.at(offset), pixels.at(offset + 1), pixels.at(offset + 2)};
 }
 
-int Image::alphaAt(int x, int y) const { return pixels.at(offsetOf(*this, x, y) + 3); }
-
 } // namespace engine

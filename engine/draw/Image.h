@@ -20,7 +20,6 @@ struct Image {
     [[nodiscard]] bool savePng(const std::string& path) const;
 
     Color colorAt(int x, int y) const;
-    int alphaAt(int x, int y) const;
 };
 
 } // namespace engine

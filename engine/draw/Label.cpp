@@ -74,7 +74,7 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
     const Rect reach{-margin, -margin, contentSize().width + 2 * margin, contentSize().height + 2 * margin};
     if (state.opacity <= 0 || !renderer.canShow(state.toWorld.apply(reach))) return;
 
-    const Paint paint{.color = ColorF::from(textColor(), state.opacity), .blend = _blend, .globalZ = globalZ()};
+    const Paint paint{.color = ColorF::from(textColor(), state.opacity), .globalZ = globalZ()};
     _font.typeface->draw(renderer, {_glyphs, _font.size, state.toWorld, trackMotion(state.toWorld)}, paint);
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "engine/draw/Shader.h"
 #include "engine/draw/TextLayout.h"
 #include "engine/scene/Node.h"
 
@@ -42,7 +41,6 @@ public:
     void setLineHeight(float height);
     /// Added between the lines.
     void setLineSpacing(float spacing);
-    void setBlend(Blend blend) { _blend = blend; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -57,7 +55,6 @@ private:
     TextFormat _format;
     std::vector<PlacedGlyph> _glyphs;
     float _textEnd = 0;
-    Blend _blend = Blend::Normal;
 
     Transform _lastToWorld;
     Clock::TimePoint _lastDrawn;

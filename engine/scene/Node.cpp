@@ -63,17 +63,14 @@ void Node::setLocalZ(int z) {
     _parent->insertChild(std::move(self));
 }
 
-// The hooks may change the tree, so these two walk a copy of the children.
 void Node::enterStage() {
-    if (std::exchange(_onStage, true)) return;
-    onEnter();
-    for (const auto& child : std::vector(_children)) {
-        if (child->_parent == this) child->enterStage();
-    }
+    _onStage = true;
+    for (const auto& child : _children) child->enterStage();
 }
 
 void Node::leaveStage() {
     if (!std::exchange(_onStage, false)) return;
+    // A copy, because the hook may change the tree.
     for (const auto& child : std::vector(_children)) child->leaveStage();
     onExit();
 }

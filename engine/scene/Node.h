@@ -63,7 +63,6 @@ public:
         onSelf();
         for (; child != _children.end(); ++child) onChild(**child);
     }
-    bool isOnStage() const { return _onStage; }
 
     void setLocalZ(int z);
     /// Sorts this node, but not its children, among everything that is drawn.
@@ -80,7 +79,6 @@ public:
     Vec2 position() const { return _position; }
     /// A fraction of the content size; the node scales and turns about it.
     void setAnchor(Vec2 anchor) { _anchor = anchor; }
-    Vec2 anchor() const { return _anchor; }
     void place(Vec2 anchor, Vec2 position);
 
     virtual void setContentSize(Size size) { _contentSize = size; }
@@ -173,8 +171,6 @@ public:
     void visit(Renderer& renderer, const DrawState& parent);
 
 protected:
-    /// The node has come on stage, before its children.
-    virtual void onEnter() {}
     /// The node has left the stage, after its children.
     virtual void onExit() {}
 

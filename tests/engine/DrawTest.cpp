@@ -218,7 +218,7 @@ TEST_F(Drawing, ATargetShrinksTheViewAndShowsItUpright) {
 
     EXPECT_EQ(litBox(), (Rect{0, 48, 27, 48}));
     EXPECT_EQ(target->readPixels().colorAt(10, 10), kRed);
-    EXPECT_EQ(target->readPixels().alphaAt(10, 80), 0);
+    EXPECT_EQ(alphaAt(target->readPixels(), 10, 80), 0);
 }
 
 TEST_F(Drawing, ATargetSavesWhatItHeldWhenAsked) {
@@ -239,9 +239,9 @@ TEST_F(Drawing, ATargetSavesWhatItHeldWhenAsked) {
     const Image saved = Image::load(path("share.png")).value_or(Image{});
     ASSERT_EQ(saved.width, 800);
     EXPECT_TRUE(isAbout(saved.colorAt(700, 99), {200, 100, 0}));
-    EXPECT_EQ(saved.alphaAt(700, 99), 128);
-    EXPECT_EQ(saved.alphaAt(699, 99), 0);
-    EXPECT_EQ(saved.alphaAt(700, 100), 0);
+    EXPECT_EQ(alphaAt(saved, 700, 99), 128);
+    EXPECT_EQ(alphaAt(saved, 699, 99), 0);
+    EXPECT_EQ(alphaAt(saved, 700, 100), 0);
     EXPECT_EQ(target->readPixels().colorAt(0, 0), kBlue);
 }
 
@@ -352,9 +352,9 @@ TEST_F(Particles, ABurstEmitsExactlyItsCountAndThenLeaves) {
         const Ref<ParticleSystem> burst = add(emitter);
         wait(0.15);
         EXPECT_EQ(burst->particleCount(), count);
-        EXPECT_EQ(burst->isOnStage(), count > 0);
+        EXPECT_EQ(burst->isRunning(), count > 0);
         wait(1);
-        EXPECT_FALSE(burst->isOnStage());
+        EXPECT_FALSE(burst->isRunning());
     }
 }
 

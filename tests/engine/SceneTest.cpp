@@ -267,7 +267,7 @@ TEST_F(SceneGraph, DuringAFadeBothScenesRunAndNeitherHearsInput) {
     EXPECT_EQ(colorAt({100, 100}), kRed);
     driver().back();
     wait(1);
-    EXPECT_FALSE(scene->isOnStage());
+    EXPECT_FALSE(scene->isRunning());
     EXPECT_EQ(colorAt({100, 100}), kBlack);
     driver().back();
     EXPECT_THAT(diary, ElementsAre("new ran", "old ran", "new back"));

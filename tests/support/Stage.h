@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/draw/Image.h"
 #include "engine/scene/Node.h"
 #include "tools/drive/Driver.h"
 
@@ -70,6 +71,9 @@ public:
 private:
     std::optional<std::string> _text;
 };
+
+/// From the top left, as `Image::colorAt`.
+inline int alphaAt(const engine::Image& image, int x, int y) { return image.pixels.at(4 * (y * image.width + x) + 3); }
 
 namespace engine {
 void PrintTo(const Color& color, std::ostream* out);

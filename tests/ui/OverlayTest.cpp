@@ -309,7 +309,7 @@ TEST_F(Blur, WithoutItsShaderTheBufferHoldsAPlainCopy) {
     const Image copy = buffer.readPixels();
     EXPECT_TRUE(buffer.shaderUnavailable);
     EXPECT_EQ(copy.height, 384);
-    EXPECT_EQ(copy.alphaAt(100, 189), 0);
+    EXPECT_EQ(alphaAt(copy, 100, 189), 0);
     EXPECT_EQ(copy.colorAt(100, 194), (Color{255, 0, 0}));
 }
 
