@@ -15,10 +15,11 @@ uniform vec3 color;
 
 const float QUOTES = 256.0; // the width of graphMap
 
-// Shares of the display's height. Whatever the quotes do, the chart climbs to the right.
-const float BASE = 0.03;
-const float CLIMB = 0.17;
-const float SWING = 0.2;
+// Shares of the display's height. Whatever the quotes do, the chart climbs ever faster to the right.
+// In the middle it stays under the play button, whose triangle is a hole.
+const float BASE = 0.025;
+const float CLIMB = 0.2;
+const float SWING = 0.14;
 
 // Takes the line to full strength at the chart's brightest, where it has to shine through the main page's ground.
 const float FLARE = 1.15;
@@ -29,7 +30,7 @@ void main()
     float quote = cell.x + floor(fract(offset) * QUOTES);
     vec2 prices = texture2D(graphMap, vec2((quote + 0.5) / QUOTES, 0.5)).rg;
     vec2 across = (cell.x - vec2(0.0, 1.0)) * inverseSize.x;
-    vec2 rows = floor((1.0 - BASE - CLIMB * across - SWING * prices) * resolution.y);
+    vec2 rows = floor((1.0 - BASE - CLIMB * across * across - SWING * prices) * resolution.y);
 
     // The line is two dots thick and fills the rows between the two prices, so that steep moves stay joined.
     float below = cell.y - rows.x;
