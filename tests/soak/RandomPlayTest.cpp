@@ -290,9 +290,9 @@ private:
         }
         if (const auto* reset = spot("Reset"); reset && oneIn(12)) return tap(reset->box.centre());
         if (hasOverlay()) return driver().back();
+        oneIn(8) ? tap(placeOfSlot(below(3))) : moveOnBoard();
         // The button is away while a company is sold, which takes its time.
         if (!spot("assets/menuUI/pauseButton.png")) wait(0.4);
-        oneIn(8) ? tap(placeOfSlot(below(3))) : moveOnBoard();
     }
 
     /// Mostly a move that the rules allow, as a swipe or as two taps.
