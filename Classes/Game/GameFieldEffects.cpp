@@ -132,7 +132,9 @@ void GameField::makeFlash(Color color, float seconds, Vec2 origin, float spread)
 }
 
 void GameField::spawnValueParticle(int amount, Cell gridPos) {
-    auto* label = add(moneyLabel(amount > 0 ? "+" : "", amount, getPointPostionForGridPos(gridPos)), 10);
+    // From the top of the cell, clear of the token's own number and of a combo label beside it.
+    const Vec2 start = getPointPostionForGridPos(gridPos) + _tileSize.at(0, 0.4f);
+    auto* label = add(moneyLabel(amount > 0 ? "+" : "", amount, start), 10);
     label->setOpacity(0);
     label->run(sequence(together(moveBy(0.3f, rise(0.01f)), fadeIn(0.3f)), driftAway(1.4f, rise(0.07f))));
 }

@@ -132,8 +132,11 @@ void SceneGame::setContentSizePublic(Size size) {
     const float headerHeight = gameHeader->contentSize().height;
     headerPosition = {left, plan.headerLine + (1 - plan.headerHang) * headerHeight};
     boardPosition = plan.boardOrigin;
-    infoLabelPosition = {middle, boardPosition.y + boardHeight + gap};
-    endGameButtonPosition = infoLabelPosition;
+    const float boardTop = boardPosition.y + boardHeight;
+    infoLabelPosition = {middle, boardTop + gap};
+    // On a wide screen the button gives up its distance from the board rather than lie under the contacts.
+    const float spare = headerPosition.y - headerHeight - boardTop - sellButton->getBoundingBox().height;
+    endGameButtonPosition = {middle, boardTop + std::clamp(spare / 2, 0.0f, gap)};
     headerEndPosition = {left, size.height - gap};
     boardEndPosition = {left, headerEndPosition.y - 0.95f * headerHeight - boardHeight};
     sellButtonPosition = {middle, gap};

@@ -5,10 +5,13 @@ import random
 
 from PIL import Image
 
-from palette import AMBER, BLACK, DAWN, DUSK, ORANGE, PLUM, grey
-from svg import box, circle, glow, gradient, render, square
+from palette import AFTERGLOW, AMBER, BLACK, CREAM, DAWN, DUSK, FLOOR, LILAC, ORANGE, PLUM, ZENITH, grey
+from skyline import skyline
+from svg import box, circle, glow, gradient, group, line, moved, polygon, render, square
 
 GROUND_SIZE = (180, 320)  # nothing but soft gradients, which may be stretched
+NIGHT_SIZE = (540, 960)  # decoded before the first frame, so no larger than a distant view needs
+HORIZON = 408
 QUOTES = 256  # diagram.fsh counts on this width
 DOWNWARDS = {"x2": 0, "y2": 1}
 
@@ -18,9 +21,28 @@ def ground(stops, light=""):
     return render(gradient(box(0, 0, 100, 100), stops, **DOWNWARDS) + light, *GROUND_SIZE, (100, 100))
 
 
+def constellation():
+    """A rising price, written in the stars."""
+    chance = random.Random(5)
+    dust = "".join(circle(chance.randrange(540), chance.randrange(250), chance.uniform(0.7, 1.3),
+                          opacity=chance.uniform(0.1, 0.4)) for _ in range(46))
+    quotes = [(-10, 126), (36, 96), (78, 110), (138, 70), (196, 102), (338, 96), (392, 50), (436, 70), (498, 26)]
+    price = line(polygon(quotes).removesuffix("Z"), LILAC, 1.5, opacity=0.16)
+    stars = "".join(glow(x, y, 11, LILAC, 0.3) + circle(x, y, 2, opacity=0.6) for x, y in quotes)
+    return group(dust, price, stars, fill=CREAM)
+
+
 def dark_ground():
-    """Thins out towards the bottom: on the main page the amber ground and its chart dawn through it."""
-    return ground([(0, DUSK, 1), (0.3, DUSK, 0.99), (0.55, DUSK, 0.94), (0.75, DAWN, 0.8), (1, DAWN, 0.66)])
+    """The financial district at night, with its roofs between the game's header and its board.
+
+    The tiles only add a little light, so the floor under them is plain and very dark. It thins out towards the
+    bottom: on the main page the amber ground and its chart dawn through it.
+    """
+    width, height = NIGHT_SIZE
+    sky = gradient(box(0, 0, width, HORIZON), [(0, ZENITH, 1), (0.5, DUSK, 1), (1, AFTERGLOW, 1)], **DOWNWARDS)
+    floor = gradient(box(0, HORIZON, width, height - HORIZON),
+                     [(0, FLOOR, 1), (0.25, FLOOR, 0.97), (0.65, DAWN, 0.8), (1, DAWN, 0.68)], **DOWNWARDS)
+    return render(sky + constellation() + moved(skyline(width), 0, HORIZON) + floor, width, height)
 
 
 def amber_ground():

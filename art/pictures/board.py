@@ -5,7 +5,8 @@ Tokens are thick pieces seen from above and in front. A face is drawn flat, abou
 
 from PIL import Image, ImageColor
 
-from palette import AMBER, BLACK, BLUE, CORAL, CREAM, FOREST, NAVY, NIGHT, PARCHMENT, RED, STOCKS, WHITE, WINE, grey
+from palette import AMBER, BLACK, BLUE, CORAL, CREAM, FOREST, INK, NAVY, OXBLOOD, PARCHMENT, RED, STOCKS, WHITE, WINE
+from palette import grey
 from sheets import Sheet, strip
 from svg import arc, box, circle, group, line, masked, moved, path, pen, polar, polygon, render, solid, square
 from symbols import plus
@@ -63,7 +64,7 @@ def competitor():
 
     facets = box(0, 0, 26.5, 100, fill=BLACK, opacity=0.18) + box(73.5, 0, 27, 100, fill=BLACK, opacity=0.36)
     track = group(ring_segments(RING_LEVELS, CORAL), opacity=0.14)
-    return piece(block, WINE, block(CORAL) + block(NIGHT, 41) + track, facets)
+    return piece(block, WINE, block(CORAL) + block(OXBLOOD, 41) + track, facets)
 
 
 def growth_ring(level):
@@ -80,7 +81,7 @@ def non_profit():
     def heart(colour):
         return solid(outline, colour, 3.6)
 
-    face = path(outline, fill=NIGHT, stroke=BLUE, stroke_width=3.6)
+    face = path(outline, fill=INK, stroke=BLUE, stroke_width=3.6)
     return piece(heart, NAVY, face, box(50, 0, 50, 100, fill=BLACK, opacity=0.25))
 
 
@@ -121,7 +122,7 @@ def colour_scale():
 def files():
     """The board's pictures. A tile is solid because the game shows it at less than a tenth of its strength."""
     tile = box(0, 0, 100, 100, TILE_CORNER)
-    selection = group(tile, opacity=0.45) + box(2, 2, 96, 96, TILE_CORNER - 2, **pen(width=4))
+    selection = group(tile, opacity=0.6) + box(3, 3, 94, 94, TILE_CORNER - 3, **pen(width=6))
     return {
         **sheet(),
         "sprites/colorScale.png": colour_scale(),

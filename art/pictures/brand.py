@@ -1,8 +1,9 @@
 """The game's title, the maker's logo and sign, and the ground of the shared picture."""
 
 from lettering import DISPLAY_FACE, letter, word
-from palette import AMBER, BLACK, COPPER, CREAM, DUSK, GOLD, GREEN, NIGHT
-from svg import box, circle, glow, group, line, masked, moved, path, pen, placed, render, solid
+from palette import AFTERGLOW, AMBER, BLACK, COPPER, CREAM, DUSK, GOLD, GREEN, NIGHT, PANEL, TRAY, ZENITH
+from skyline import skyline
+from svg import box, circle, glow, gradient, group, line, masked, moved, path, pen, placed, render, solid
 
 # The demo board is as wide as the title: any flatter, and it would not fit a tall phone.
 TITLE_WIDTH, TITLE_HEIGHT = 910, 260
@@ -82,10 +83,12 @@ def sign_map():
 
 def share_ground():
     """Room for the board on the left; on the right the title and a plate for the score, which is written dark."""
-    night = box(0, 0, 800, 400, fill=DUSK)
+    sky = gradient(box(0, 0, 800, 400), [(0, ZENITH, 1), (0.5, DUSK, 1), (1, AFTERGLOW, 1)], x2=0, y2=1)
+    night = sky + moved(skyline(800), 0, 400)
+    tray = box(12, 12, 376, 376, 22, fill=TRAY, stroke=PANEL, stroke_width=2)
     heading = group(title(), transform=f"translate(440 52) scale({320 / TITLE_WIDTH})")
     plates = box(530, 170, 140, 46, 23, fill=NIGHT) + box(440, 227, 320, 88, 44, fill=AMBER)
-    return night + heading + plates
+    return night + tray + heading + plates
 
 
 def files():

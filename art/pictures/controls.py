@@ -8,7 +8,7 @@ from symbols import LIFEBUOY, arrowhead, plus
 
 # A caption is 40 of a button's own pixels high, so the width sets the size of the text on the screen. The heights
 # leave room for "End Game" between header and board, and for the tutorial's text above its button.
-LONG_BUTTON = (600, 88)
+LONG_BUTTON = (600, 72)
 SHORT_BUTTON = (540, 84)
 
 TAB_BAR = (640, 100)  # any higher, and it crowds a contact's description on a small tablet
@@ -63,7 +63,7 @@ def files():
     play = circle(50, 50, 49) + solid("M40 32L70 50L40 68Z", BLACK, 8)
     rescue = box(3, 3, 994, 294, 40, fill=TRAY, stroke=AMBER, stroke_width=6)
     return {
-        "menuUI/buttonLong.png": render(pill(*LONG_BUTTON), *LONG_BUTTON),
+        "menuUI/buttonLong.png": render(pill(*LONG_BUTTON, weight=4, fill=WHITE, fill_opacity=0.1), *LONG_BUTTON),
         "menuUI/buttonShort.png": render(pill(*SHORT_BUTTON, fill=DAWN, fill_opacity=0.9), *SHORT_BUTTON),
         "menuUI/contactRing.png": square(circle(50, 50, 42), 256),
         "menuUI/contactRingSelected.png": square(circle(50, 50, 40, **pen(width=4)), 256),

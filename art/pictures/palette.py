@@ -13,9 +13,13 @@ WHITE = "#FFFFFF"
 BLACK = "#000000"
 
 NIGHT = "#1A0A21"
-DUSK = "#2A1038"
-DAWN = "#380A50"  # turns rose where the amber ground shines through it
-PANEL = "#532A64"
+ZENITH = "#1E0C2C"
+DUSK = "#2F123F"
+AFTERGLOW = "#6E2858"
+HAZE = "#32133F"
+FLOOR = "#160922"
+DAWN = "#24043E"  # turns rose where the amber ground shines through it
+PANEL = "#63337A"
 TRAY = "#3E1E4D"
 LILAC = "#C58AE0"
 
@@ -25,7 +29,9 @@ PARCHMENT = "#CDB4A4"
 
 CORAL = "#FF5555"  # the colour of a competitor's number
 WINE = "#8F2238"
+OXBLOOD = "#350C1E"
 NAVY = "#25568F"
+INK = "#101C3A"
 FOREST = "#2C8A4B"
 TEAL = "#1BA393"
 AZURE = "#1B9BE0"
@@ -34,8 +40,8 @@ COBALT = "#3A5FE0"
 # Stocks by value, from 0. Dark and light take turns, so that neighbours differ for the colour-blind as well, and
 # even the light ones carry a white number.
 STOCKS = (
-    "#68708A", "#14AE9C", "#3565EE", "#F27A12", "#8A45E0", "#55AE2E", "#CE2A5C", "#1FA3EB",
-    "#A8571E", "#F85FAF", "#157E5E", "#C69700", "#564BD6", "#FC664F", "#177697", "#B182FA",
+    "#177697", "#14B8A6", "#3872F8", "#F88416", "#BE48E4", "#5CB82E", "#DE2F58", "#22AEF2",
+    "#A8602A", "#FF70B4", "#62709A", "#D2A200", "#1B8548", "#FF765A", "#6C48E0", "#B692FC",
 )
 
 

@@ -1,6 +1,6 @@
 """What scores are written on: the game's header and the score card."""
 
-from palette import LILAC, NIGHT, PANEL, TRAY, grey
+from palette import LILAC, NIGHT, PANEL, grey
 from svg import box, circle, icon, line, pen, render, square, turned
 
 # The header is as wide as the board. At 0.37 of that width it leaves room for a button between the two.
@@ -19,7 +19,7 @@ def score_card():
 def files():
     """The header's two panels overlap a little; their margins keep them apart and their texts in the middle."""
     top = box(2, 16, HEADER_WIDTH - 4, 202, CORNER, fill=NIGHT, stroke=PANEL, stroke_width=4)
-    bottom = box(0, 16, HEADER_WIDTH, 108, CORNER, fill=TRAY)
+    bottom = box(2, 16, HEADER_WIDTH - 4, 108, CORNER, fill=NIGHT, stroke=PANEL, stroke_width=4)
     return {
         "sprites/headerTop.png": render(top, HEADER_WIDTH, TOP_HEIGHT),
         "sprites/headerBottom.png": render(bottom, HEADER_WIDTH, BOTTOM_HEIGHT),

@@ -169,6 +169,15 @@ TEST_F(Ending, ClassicScoresUnlockModesAndTheBestBoardIsKept) {
     }
 }
 
+TEST_F(GameScreen, EndGameLiesBetweenBoardAndContactsOnAWideScreen) {
+    options.size = {1280, 720};
+    launchWithoutTips();
+    play({.board = kDeadBoard});
+    const Rect button = find("assets/menuUI/buttonLong.png").value();
+    EXPECT_GE(button.y, field().worldBox().top());
+    EXPECT_LE(button.top(), find("assets/sprites/headerBottom.png").value().y);
+}
+
 TEST_F(Ending, EndGameFollowsTheBoard) {
     play({.board = "s4 c0 / c0", .contacts = {1, 17, 6}});
     EXPECT_TRUE(sees("End Game"));
