@@ -350,3 +350,20 @@ extern "C" int LLVMFuzzerTestOneInput(const char* bytes, std::size_t size) {
     chosen->read({bytes, size});
     return 0;
 }
+
+extern "C" std::size_t LLVMFuzzerMutate(char* bytes, std::size_t size, std::size_t capacity);
+
+/// Most changes to XML only get it refused, so every other one stays within the value of one attribute.
+extern "C" std::size_t LLVMFuzzerCustomMutator(char* bytes, std::size_t size, std::size_t capacity, unsigned seed) {
+    std::string text(bytes, size);
+    const auto equals = text.find('=', seed / 2 % (size + 1));
+    const bool isXml = text.starts_with('<') && equals < size - 1;
+    const auto end = isXml ? text.find(text[equals + 1], equals + 2) : std::string::npos;
+    if (seed % 2 == 0 || end == std::string::npos) return LLVMFuzzerMutate(bytes, size, capacity);
+
+    const std::size_t begin = equals + 2;
+    std::string value = text.substr(begin, end - begin);
+    value.resize(value.size() + 24);
+    value.resize(LLVMFuzzerMutate(value.data(), end - begin, value.size()));
+    return text.replace(begin, end - begin, value).copy(bytes, capacity);
+}
