@@ -22,10 +22,10 @@ def ground(stops, light=""):
 
 
 def constellation():
-    """A rising price, written in the stars."""
+    """A rising price, written in the stars. They keep above the texts, where they would pass for accents."""
     chance = random.Random(5)
-    dust = "".join(circle(chance.randrange(540), chance.randrange(250), chance.uniform(0.7, 1.3),
-                          opacity=chance.uniform(0.1, 0.4)) for _ in range(46))
+    dust = "".join(circle(chance.randrange(540), chance.randrange(140), chance.uniform(0.7, 1.3),
+                          opacity=chance.uniform(0.1, 0.4)) for _ in range(32))
     quotes = [(-10, 126), (36, 96), (78, 110), (138, 70), (196, 102), (338, 96), (392, 50), (436, 70), (498, 26)]
     price = line(polygon(quotes).removesuffix("Z"), LILAC, 1.5, opacity=0.16)
     stars = "".join(glow(x, y, 11, LILAC, 0.3) + circle(x, y, 2, opacity=0.6) for x, y in quotes)
