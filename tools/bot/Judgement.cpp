@@ -83,7 +83,6 @@ float worthOf(const Sketch& game) {
             worth -= burdenOf(*piece) * (piece->isRival() ? kBurdenByOpenLines[openLines(game, cell)] : 1);
         }
     }
-    if (game.postponed) worth -= burdenOf({*game.postponed});
     worth -= burdenOf({game.next});
 
     const bool isStuck =
@@ -98,6 +97,10 @@ float expected(float (*judge)(const Sketch&), const Sketch& game, Operation oper
     float sum = 0;
     for (const int luck : kLucks) sum += judge(game.after(operation, target, luck));
     return sum / kLucks.size();
+}
+
+bool drawsToken(Operation operation) {
+    return operation == Operation::Push || operation == Operation::Jump || operation == Operation::Place;
 }
 
 std::optional<Choice> bestOf(const std::vector<Choice>& choices) {
@@ -130,6 +133,8 @@ std::optional<Choice> bestCall(const Sketch& game, Operation operation, int pric
 
     for (auto& choice : choices) {
         choice.worth = expected(prospectOf, paid, operation, choice.gesture);
+        // The extra token that these bring into play only looks like a stock: it may as well be a rival.
+        if (drawsToken(operation)) choice.worth += kStockBurden;
         // A sketch shows neither what is to come nor what has been, so these two go by rules of thumb.
         if (operation == Operation::Shield) choice.worth += kShieldWorth;
         if (operation == Operation::Undo) choice.worth = static_cast<float>(paid.money) - 2 * kDefeat;

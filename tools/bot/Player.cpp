@@ -21,6 +21,8 @@ namespace {
 constexpr int kEndlessMoves = 10'000;
 /// A call must promise this much beyond its price, or the player saves the contact for a better moment.
 constexpr float kCallMargin = 4;
+/// Even an eager player waits for this score: any earlier, a call could cost the only stock or the last money.
+constexpr int kEagerScore = 100;
 constexpr double kSwipeSeconds = 0.03;
 constexpr double kButtonSeconds = 1.5;
 constexpr double kSaleSeconds = 13;
@@ -83,6 +85,7 @@ Result Player::play() {
 
 bool Player::callContact() {
     const Sketch game(*_field, money());
+    const bool isEager = _eager && _game->getScore() >= kEagerScore;
     for (int slot = 0; slot < GameHeader::kSlots; ++slot) {
         const Contact& contact = *_header->getContactForIndex(slot);
         const int price = static_cast<int>(contact.getCost());
@@ -91,7 +94,7 @@ bool Player::callContact() {
         if (!icon) continue;
 
         const auto choice = bestCall(game, static_cast<Operation>(contact.getID()), price);
-        if (choice && (_eager || choice->worth > prospectOf(game) + kCallMargin)) {
+        if (choice && (isEager || choice->worth > prospectOf(game) + kCallMargin)) {
             call(contact, *icon, choice->gesture);
             return true;
         }

@@ -170,8 +170,8 @@ Sketch Sketch::after(Operation operation, Gesture target, int luck) const {
         case Purge:
             for (int i = 0; i < 3; ++i) result.slot(pick(true)).reset();
             break;
-        case Delay: result.postponed = std::exchange(result.next, kUnknown); break;
-        case Copy: result.postponed = std::exchange(result.next, *piece); break;
+        case Delay: result._following = std::exchange(result.next, kUnknown); break;
+        case Copy: result._following = std::exchange(result.next, *piece); break;
         case Takeover: piece->type = TokenType::Stock; break;
         case Charity: piece->type = TokenType::NonProfit; break;
         case Flip: piece->type = verdictOf(*piece) > 0 ? TokenType::MinusLawsuit : TokenType::PlusLawsuit; break;
@@ -216,6 +216,6 @@ void Sketch::sell(Cell cell) {
     slot(cell).reset();
 }
 
-void Sketch::placeNext(Cell cell) { slot(cell) = Piece{std::exchange(next, kUnknown)}; }
+void Sketch::placeNext(Cell cell) { slot(cell) = Piece{std::exchange(next, std::exchange(_following, kUnknown))}; }
 
 } // namespace bot

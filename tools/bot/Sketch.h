@@ -54,8 +54,6 @@ public:
 
     int money = 0;
     TokenDefine next;
-    /// The token that a contact has put off.
-    std::optional<TokenDefine> postponed;
 
 private:
     std::optional<Piece>& slot(Cell cell) { return _pieces[cell.x + cell.y * kSide]; }
@@ -68,6 +66,8 @@ private:
     void placeNext(Cell cell);
 
     std::array<std::optional<Piece>, kSide * kSide> _pieces;
+    /// The token that follows the next one: unknown, unless a contact has put it off.
+    TokenDefine _following = kUnknown;
     const GameStategy* _rules;
     bool _competitorsWait;
 };
