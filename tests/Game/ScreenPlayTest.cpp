@@ -236,7 +236,7 @@ TEST_F(Contacts, TheHeaderFollowsADelayedOrCopiedToken) {
 }
 
 TEST_F(Contacts, RefusesWhileCoolingDownOrTooDearAndCancelsForFree) {
-    play({.board = "s4 s2", .money = 10, .contacts = {0, 12, 1}, .cooldowns = {0, 0, 2}});
+    play({.board = "s4 s2", .money = 10, .contacts = {0, 6, 1}, .cooldowns = {0, 0, 2}});
     tapSlot(1);
     EXPECT_TRUE(sees("Contact"));
     choose("Ok");
@@ -253,7 +253,7 @@ TEST_F(Contacts, RefusesWhileCoolingDownOrTooDearAndCancelsForFree) {
     EXPECT_EQ(slot(0), "swap 10");
     EXPECT_EQ(slot(2), "clock 1");
     swipe({2, 0}, {3, 0});
-    EXPECT_EQ(slot(2), "sell 20");
+    EXPECT_EQ(slot(2), "sell 25");
 }
 
 TEST_F(Contacts, SparesTheCompetitorsBillOnce) {
@@ -324,10 +324,10 @@ TEST_F(Contacts, EachKindOfConditionUnlocksAtItsThreshold) {
         /// Opens a game that is `missing` short of the condition once the fusion in its corner has paid 2.
         std::function<void(int missing)> prepare;
     } cases[] = {
-        {1, [this](int missing) { play({.board = "s1 s1", .score = 148 - missing}); }},
-        {6, [this](int missing) { play({.board = "s1 s1", .money = 118 - missing}); }},
-        {4, [this](int missing) { play({.board = "s1 s1 s" + std::to_string(7 - missing)}); }},
-        {3, [this](int missing) { play({.board = missing ? "s1 s1 / s3 s3 s3 c3" : "s1 s1 / s3 s3 s3 s3"}); }},
+        {1, [this](int missing) { play({.board = "s1 s1", .score = 298 - missing}); }},
+        {6, [this](int missing) { play({.board = "s1 s1", .money = 348 - missing}); }},
+        {4, [this](int missing) { play({.board = "s1 s1 s" + std::to_string(8 - missing)}); }},
+        {3, [this](int missing) { play({.board = missing ? "s1 s1 / s4 s4 s4 s4 c4" : "s1 s1 / s4 s4 s4 s4 s4"}); }},
     };
     const struct {
         int id;
@@ -335,8 +335,8 @@ TEST_F(Contacts, EachKindOfConditionUnlocksAtItsThreshold) {
         int value;
     } statistics[] = {
         {5, statistic::kMoneyTotal, 2498},
-        {2, statistic::kCompetitorsRemoved, 20},
-        {7, statistic::kNonProfitsRemoved, 10},
+        {2, statistic::kCompetitorsRemoved, 100},
+        {7, statistic::kNonProfitsRemoved, 25},
         {10, statistic::kUpgradeUses, 50},
     };
     auto& roster = ContactList::getInstance();
@@ -472,7 +472,7 @@ TEST_F(Resuming, AGameKeepsItsContactsOncePastTwentyPoints) {
     for (const bool firstTime : {true, false}) {
         play({.board = "s4", .score = 21, .contacts = {1, 2, 3}});
         wait(1.5);
-        EXPECT_EQ(slot(0), "sell 20");
+        EXPECT_EQ(slot(0), "sell 25");
         EXPECT_EQ(sees("Nice rival:"), firstTime);
     }
 }

@@ -87,7 +87,7 @@ TEST_F(ContactsPage, NeitherALockedContactNorAnotherSlotsCanBeChosen) {
     openPage();
     editSlot(1);
     pressIcon("sell");
-    EXPECT_TRUE(sees("Blocked") && reads(" (120/ 150)"));
+    EXPECT_TRUE(sees("Blocked") && reads(" (120/ 300)"));
     pressIcon("blocked");
     EXPECT_TRUE(sees("Blocked"));
 

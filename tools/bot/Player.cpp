@@ -70,7 +70,7 @@ Result Player::play() {
     const int earned = statisticValue(statistic::kMoneyTotal);
     const int competitors = statisticValue(statistic::kCompetitorsRemoved);
     const int nonProfits = statisticValue(statistic::kNonProfitsRemoved);
-    while (money() >= 0 && (callContact() || move())) {
+    while (!isBankrupt() && (callContact() || move())) {
         takeNotes();
         if (_result.moves + _result.calls > kEndlessMoves) throw std::runtime_error("the game does not end");
     }
@@ -106,7 +106,7 @@ void Player::call(const Contact& contact, Vec2 icon, Gesture target) {
     _driver.tap(icon);
     if (!contact.hasInstantEffect()) swipe(target);
     settle();
-    if (money() >= 0 && placeOfIcon(contact))
+    if (!isBankrupt() && placeOfIcon(contact))
         throw std::runtime_error("the game refused a call of " + contact.getNameID());
     ++_result.calls;
 }
@@ -138,7 +138,7 @@ void Player::takeNotes() {
 }
 
 void Player::finish() {
-    _result.wentBankrupt = money() < 0;
+    _result.wentBankrupt = isBankrupt();
     _driver.wait(kButtonSeconds);
     const auto text = _result.wentBankrupt ? Localization::get("SELL_BUTTON_TEXT") : Localization::get("End Game");
     const auto button = placeOfItem(drive::Driver::look().texts, text);
@@ -149,6 +149,9 @@ void Player::finish() {
     _driver.wait(kSaleSeconds);
     if (statisticValue(statistic::kGamesPlayed) == games) throw std::runtime_error("the sale did not end the game");
 }
+
+// Debts alone do not tell: they count only at the end of a move.
+bool Player::isBankrupt() const { return _header->isSubHeaderHidden(); }
 
 int Player::money() const { return std::stoi(_header->getMoneyLabel()->getString()); }
 

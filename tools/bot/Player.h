@@ -47,6 +47,7 @@ private:
     void takeNotes();
     void finish();
 
+    bool isBankrupt() const;
     int money() const;
     engine::Vec2 placeOf(Cell cell) const;
 
