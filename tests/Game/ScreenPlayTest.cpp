@@ -438,7 +438,7 @@ TEST_F(Resuming, AGameGoesOnInANewProcessWithTheMoveThatWasUnderWay) {
     EXPECT_EQ(board(), "n2 s4 . c2");
     EXPECT_EQ(score(), 59);
     EXPECT_EQ(money(), 58);
-    EXPECT_EQ(slot(0) + ", " + slot(1) + ", " + slot(2), "clock 14, sell 20, EMPTY");
+    EXPECT_EQ(slot(0) + ", " + slot(1) + ", " + slot(2), "clock 11, sell 25, EMPTY");
     EXPECT_EQ(GameStatistics::getInstance().getValue(statistic::kMoneyTotal), 9);
 }
 
@@ -452,7 +452,7 @@ TEST_F(Resuming, AnAchievementIsOnDiskByTheEndOfItsMoveInEveryMode) {
     ASSERT_TRUE(isAchieved(achievement::kWithoutContacts));
     expectSaved();
 
-    GameStatistics::getInstance().setValue(statistic::kTokensRemoved, 999);
+    GameStatistics::getInstance().setValue(statistic::kTokensRemoved, 2499);
     play({.board = "s4 c1 s4", .money = -20}, mode::kMonopol);
     swipe({0, 0}, {2, 0});
     ASSERT_TRUE(isAchieved("rivals_3"));
