@@ -1,26 +1,36 @@
 #include "menu/SceneIntro.h"
 
+#include "engine/draw/SpriteSheets.h"
 #include "menu/Ambience.h"
 #include "menu/SceneMenu.h"
 #include "ui/CoinParticle.h"
 #include "ui/DollarParticle.h"
 #include "ui/SceneChange.h"
+#include "ui/UiNotification.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr auto kLogo = "assets/menuUI/velmoraLogo.png";
+constexpr auto kSign = "assets/menuUI/velmoraSign.png";
+constexpr auto kSignScale = "assets/menuUI/velmoraSignScale.png";
+
+/// What later screens need. It waits until the first frame is up, and is done before anything moves.
+Action preload() {
+    return sequence(delay(0.05f), call(SpriteSheets::preloadPictures), call(UiNotification::preloadFont));
+}
 
 } // namespace
 
 SceneIntro::SceneIntro() {
     background = add(createBackdrop("assets/menuUI/backgroundGameB.png"));
-    sign = addEmblem("assets/menuUI/velmoraSign.png", contentSize().at(0.475f, 0.44f));
+    sign = addEmblem(kSign, contentSize().at(0.475f, 0.44f));
     sign->setRotation(-8);
     logo = addEmblem(kLogo, contentSize().at(0.5f, 0.56f));
     lightSign();
 
+    run(preload());
     run(sequence(delay(0.2f), call([this] { particle(); }), delay(2.8f), call([this] { finish(); })));
     playMenuMusic();
 }
@@ -34,7 +44,7 @@ Sprite* SceneIntro::addEmblem(const std::string& picture, Vec2 position) {
 
 void SceneIntro::lightSign() {
     programState = make<ShaderState>(Shader::load("assets/shader/intro.fsh"));
-    programState->set("scaleMap", Texture::load("assets/menuUI/velmoraSignScale.png"));
+    programState->set("scaleMap", Texture::load(kSignScale));
     programState->set("time", time);
     sign->setShader(programState);
 
@@ -55,6 +65,6 @@ void SceneIntro::particle() {
 }
 
 void SceneIntro::finish() {
-    Texture::unload(kLogo);
+    for (const auto* picture : {kLogo, kSign, kSignScale}) Texture::unload(picture);
     fadeToScene(SceneMenu::createScene(), kBlack);
 }

@@ -14,11 +14,15 @@ namespace {
 constexpr float kMiddleRoom = 0.6f;
 constexpr float kFullRoom = 0.94f;
 
+Font textFont() { return Font::system(LabelHeader::kSystemFont, 25); }
+
 } // namespace
 
 UiNotification* UiNotification::create(const Notification& notification, Size size) {
     return make<UiNotification>(notification, size);
 }
+
+void UiNotification::preloadFont() { textFont(); }
 
 UiNotification::UiNotification(const Notification& notification, Size size) {
     background = addStrip(size, {72, 29, 42});
@@ -36,7 +40,7 @@ UiNotification::UiNotification(const Notification& notification, Size size) {
     titleLabel->shrinkToWidth(kMiddleRoom * size.width);
     titleLabel->place({0.5f, 0}, size.at(0.5f, 0.05f));
 
-    textLabel = add(make<Label>(Font::system(LabelHeader::kSystemFont, 25), notification.text));
+    textLabel = add(make<Label>(textFont(), notification.text));
     textLabel->scaleToHeight(0.21f * size.height);
     textLabel->shrinkToWidth((image ? kMiddleRoom : kFullRoom) * size.width);
     textLabel->setColor(ThemeHelper::ThemeColor("main"));

@@ -13,6 +13,8 @@ struct Notification;
 class UiNotification : public engine::Node {
 public:
     static UiNotification* create(const Notification& notification, engine::Size size);
+    /// Finding the system font takes longer than a frame, and the first banner tends to come in the middle of a move.
+    static void preloadFont();
 
     UiNotification(const Notification& notification, engine::Size size);
 

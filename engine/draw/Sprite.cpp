@@ -37,7 +37,7 @@ void Sprite::setPicture(const std::string& name) {
     if (picture.find('/') != std::string::npos) {
         setTexture(Texture::load(picture));
     } else if (const SpriteFrame* frame = SpriteSheets::find(picture)) {
-        _texture = frame->texture;
+        _texture = Texture::load(frame->picture);
         setTextureRect(frame->rect);
     } else {
         reportMissingFrame(picture);

@@ -10,6 +10,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
+#include "engine/draw/Texture.h"
 
 namespace engine {
 
@@ -75,8 +76,12 @@ void SpriteSheets::load(const std::string& asset) {
         logLine((xml ? "Damaged sprite sheet " : "Missing sprite sheet ") + asset);
         return;
     }
-    Texture* texture = Texture::load(std::filesystem::path(asset).replace_filename(sheet->picture));
-    for (const auto& [name, rect] : sheet->frames) loadedFrames()[name] = {texture, rect};
+    const std::string picture = std::filesystem::path(asset).replace_filename(sheet->picture);
+    for (const auto& [name, rect] : sheet->frames) loadedFrames()[name] = {picture, rect};
+}
+
+void SpriteSheets::preloadPictures() {
+    for (const auto& [name, frame] : loadedFrames()) Texture::load(frame.picture);
 }
 
 const SpriteFrame* SpriteSheets::find(const std::string& name) {
