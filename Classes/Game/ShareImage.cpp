@@ -15,7 +15,7 @@ ShareImage& ShareImage::getInstance() {
     return **instance;
 }
 
-ShareImage::ShareImage() : renderTexture(make<RenderTarget>(800, 400, RenderTarget::Mapping::PixelForPixel)) {
+ShareImage::ShareImage() {
     background = add(Sprite::create("assets/menuUI/shareBg.png"));
     background->setAnchor({0, 0});
 
@@ -46,6 +46,8 @@ void ShareImage::copyGameField(GameField& other) {
 void ShareImage::render(unsigned score, unsigned marketValue) {
     scoreLabel->setString(std::to_string(score) + "¶");
     marketValueLabel->setString(std::to_string(marketValue) + "°");
+    // Made only now, since most players never share.
+    if (!renderTexture) renderTexture = make<RenderTarget>(800, 400, RenderTarget::Mapping::PixelForPixel);
     renderTexture->clear({});
     renderTexture->render(*this);
     renderTexture->savePng(getFilePath(), [](bool saved) {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <malloc.h>
+
 #include "engine/draw/Renderer.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Agenda.h"
@@ -72,7 +74,10 @@ void Director::changeScene(float seconds) {
 
     constexpr float kSlack = 1e-4f;
     _fade.elapsed += seconds;
-    if (_fade.elapsed >= _fade.seconds - kSlack) dismiss(_leaving);
+    if (_fade.elapsed < _fade.seconds - kSlack) return;
+    dismiss(_leaving);
+    // Decoding the new scene's pictures has left megabytes of holes, which the allocator would otherwise keep.
+    malloc_trim(0);
 }
 
 void Director::dismiss(Ref<Scene>& scene) {
