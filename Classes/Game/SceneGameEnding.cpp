@@ -159,7 +159,8 @@ void SceneGame::recordGame() {
     }
     highscores.insertNewHighscore(score, marketValue, SettingsManager::getInstance().getLastName(),
                                   getGameModeString());
-    savedGames.removeCurrentState(getGameModeString());
+    // On a full disk the saved game is all that is left of this result, and it can be finished again.
+    if (!highscores.isLastInsertionUnsaved()) savedGames.removeCurrentState(getGameModeString());
     GameStatistics::getInstance().increaseValue(statistic::kGamesPlayed, 1);
 }
 

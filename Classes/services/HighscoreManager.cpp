@@ -68,11 +68,13 @@ int HighscoreManager::insertNewHighscore(unsigned score, unsigned marketValue, c
     if (hasOnlineLeaderboard(mode)) vmk::GameCenter::getInstance().postScore(mode, saturatingCast(score));
 
     lastInsertedIndex = kNoRow;
+    lastInsertionUnsaved = false;
     if (!leaderBoards.contains(mode)) return LeaderBoard::kNotPlaced;
     const int row = leaderBoards.at(mode).addEntry(makeEntry(name.empty() ? "Nameless" : name, score));
     if (row == LeaderBoard::kNotPlaced) return row;
 
-    if (!saveScoresForMode(mode)) logLine("Could not save leaderboard to disk");
+    lastInsertionUnsaved = !saveScoresForMode(mode);
+    if (lastInsertionUnsaved) logLine("Could not save leaderboard to disk");
     lastInsertedIndex = row;
     return row;
 }

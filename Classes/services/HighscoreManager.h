@@ -25,6 +25,8 @@ public:
     /// Records a finished game. Returns the index of its row, or -1 when it makes none.
     int insertNewHighscore(unsigned score, unsigned marketValue, const std::string& name, const std::string& mode);
     int getLastInsertedScoreIndex() const { return lastInsertedIndex; }
+    /// Whether the last insertion made a row that could not be written.
+    bool isLastInsertionUnsaved() const { return lastInsertionUnsaved; }
     /// An empty name becomes the row's placeholder name. An index without a row changes nothing.
     void updateNameForModeAndScoreIndex(const std::string& mode, unsigned index, const std::string& name);
 
@@ -52,4 +54,5 @@ private:
     std::map<std::string, vmk::LeaderBoard> leaderBoards;
     std::map<std::string, HighscoreInfo> bests;
     int lastInsertedIndex = kNoRow;
+    bool lastInsertionUnsaved = false;
 };

@@ -1,0 +1,210 @@
+#include <csignal>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Game/ContactList.h"
+#include "Game/GameStatistics.h"
+#include "engine/core/Preferences.h"
+#include "services/GameManager.h"
+#include "services/HighscoreManager.h"
+#include "services/Localization.h"
+#include "services/SaveGameManager.h"
+#include "services/SettingKeys.h"
+#include "services/SettingsManager.h"
+#include "tests/soak/Soak.h"
+#include "tests/soak/WriteFaults.h"
+#include "tests/support/GameScreen.h"
+
+using namespace engine;
+using ::testing::AnyOf;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// What a launch finds of the player's progress, by name.
+using Progress = std::map<std::string, std::string>;
+/// Whole files, by name.
+using Folder = std::map<std::string, std::string>;
+
+/// How a child process tells what it has found.
+constexpr auto kNote = "note.txt";
+constexpr auto kGame = "game classic";
+constexpr auto kLeaderboard = "leaderboard";
+
+/// A full board without a move.
+constexpr auto kDeadBoard = "s6 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0";
+
+Progress loadedProgress() {
+    Progress progress;
+    const auto note = [&](const std::string& name, auto value) { progress[name] = ::testing::PrintToString(value); };
+
+    for (const std::string name : {mode::kClassic, mode::kMonopol, mode::kBestGame}) {
+        GameState state;
+        const bool isSaved = SaveGameManager::getInstance().getGameStateForMode(name, state);
+        note("game " + name,
+             isSaved ? ::testing::PrintToString(std::tuple(state.score, state.money, state.cells)) : "");
+    }
+    const auto& highscores = HighscoreManager::getInstance();
+    for (const auto& row : highscores.getTopEntriesForMode(mode::kClassic, 3)) {
+        progress[kLeaderboard] += row.getName() + " " + std::to_string(row.score) + "; ";
+    }
+    note("best score", highscores.getHighscorePairForMode(mode::kClassic).score);
+    note("best stock", highscores.getHighscorePairForMode(mode::kClassic).marketValue);
+    note("name", SettingsManager::getInstance().getLastName());
+    note("monopole", Preferences::shared().getBool(setting::kMonopolUnlocked));
+    note("games played", GameStatistics::getInstance().getValue(statistic::kGamesPlayed));
+    note("money total", GameStatistics::getInstance().getValue(statistic::kMoneyTotal));
+    note("rescue packages", SecureData::getInstance().getAmountOfRescuePackages());
+    for (const auto* achievement : GameManager::getInstance().getAC().getAchievementsArray()) {
+        note("achievement " + achievement->getCommonID(), achievement->isUnlocked());
+    }
+    auto& roster = ContactList::getInstance();
+    for (int index = 0; index < ContactList::kPackSize; ++index) {
+        note("contact " + std::to_string(index), roster.getContactForIndex(index)->isUnlocked());
+    }
+    return progress;
+}
+
+/// Does one deed over and over from the same files, each time with a fault at another step of its writing.
+class InterruptedWrites : public GameScreen, public ::testing::WithParamInterface<faults::Kind> {
+protected:
+    /// Leaves the files of a player with a history, who has this classic game under way.
+    void beginWith(const Position& position) {
+        options.size = {135, 240};
+        inEarlierProcess([&] {
+            launchWithoutTips();
+            SettingsManager::getInstance().setLastName("Ada");
+            HighscoreManager::getInstance().insertNewHighscore(120, 4, "Grace", mode::kClassic);
+            GameStatistics::getInstance().setValue(statistic::kGamesPlayed, 2);
+            SecureData::getInstance().addRescuePackage(4);
+            GameManager::getInstance().getAC().unlockAchievement("rivals_1");
+            save({.board = "s4 s4"}, mode::kBestGame);
+            save({.board = "s2 c1"}, mode::kMonopol);
+            save(position);
+            open();
+        });
+        for (const auto& file : fs::directory_iterator(options.dataFolder)) {
+            _start[file.path().filename()] = readFile(file.path().filename());
+        }
+    }
+
+    /// `check` is given what the launch after each fault finds, when that has passed the checks common to all deeds.
+    void interrupt(const std::function<void()>& deed, const std::function<void(const Progress&)>& check) {
+        before = nextLaunch();
+        const auto steps = live(deed, faults::kNever);
+        after = nextLaunch();
+        ASSERT_THAT(steps, ::testing::Contains(::testing::StartsWith("write"))) << "the writes go unseen";
+
+        const int stride = soakSetting("STRIDE", static_cast<int>(steps.size()) / 2);
+        int faults = 0;
+        for (int step = (soakSetting("SEED", 0) + 1) % stride; step < std::ssize(steps); step += stride, ++faults) {
+            SCOPED_TRACE("at step " + std::to_string(step) + ", " + steps[step]);
+            live(deed, step);
+            const Progress found = nextLaunch();
+            ASSERT_EQ(found.size(), before.size());
+            for (const auto& [name, value] : found) EXPECT_THAT(value, AnyOf(before[name], after[name])) << name;
+            check(found);
+        }
+        std::cout << faults << " faults in " << ::testing::PrintToString(steps) << "\n";
+    }
+
+    Progress before;
+    Progress after;
+
+private:
+    /// Returns the steps of the deed, unless it is killed.
+    std::vector<std::string> live(const std::function<void()>& deed, int step) {
+        for (const auto& file : fs::directory_iterator(options.dataFolder)) fs::remove(file);
+        for (const auto& [name, bytes] : _start) writeFile(name, bytes);
+
+        const auto life = [&] {
+            launchGame();
+            open();
+            faults::arm(options.dataFolder, GetParam(), step);
+            deed();
+            driver().background();
+
+            const auto steps = faults::steps();
+            EXPECT_GT(std::ssize(steps), step) << "the fault has not struck";
+            faults::arm({}, GetParam(), faults::kNever);
+            leaveNote(steps);
+            // Closing the window would save once more, on a disk that has room again.
+            std::fflush(nullptr);
+            _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        };
+        if (GetParam() == faults::Kind::Kill && step != faults::kNever) {
+            EXPECT_EXIT(life(), ::testing::KilledBySignal(SIGKILL), "");
+        } else {
+            inEarlierProcess(life);
+        }
+        return takeNote();
+    }
+
+    /// Also makes sure that nothing left lying about keeps that launch from saving.
+    Progress nextLaunch() {
+        inEarlierProcess([&] {
+            launchGame();
+            std::vector<std::string> lines;
+            for (const auto& [name, value] : loadedProgress()) lines.insert(lines.end(), {name, value});
+            leaveNote(lines);
+
+            play({.board = "s2 s2"});
+            const std::string laid = loadedProgress()[kGame];
+            swipe({0, 0}, {1, 0});
+            EXPECT_NE(loadedProgress()[kGame], laid);
+        });
+        Progress progress;
+        const auto lines = takeNote();
+        for (std::size_t i = 0; i + 1 < lines.size(); i += 2) progress[lines[i]] = lines[i + 1];
+        return progress;
+    }
+
+    void leaveNote(const std::vector<std::string>& lines) const {
+        std::string text;
+        for (const auto& line : lines) text += line + "\n";
+        writeFile(kNote, text);
+    }
+
+    std::vector<std::string> takeNote() const {
+        std::istringstream text(readFile(kNote));
+        fs::remove(path(kNote));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(text, line);) lines.push_back(line);
+        return lines;
+    }
+
+    Folder _start;
+};
+
+} // namespace
+
+TEST_P(InterruptedWrites, AMoveThatEarnsRewardsIsKeptOrNotButCostsNothingEarlier) {
+    beginWith({.board = "s6 s6", .score = 249, .money = 119});
+    interrupt([&] { swipe({0, 0}, {1, 0}); }, [](const Progress&) {});
+    EXPECT_NE(before[kGame], after[kGame]);
+}
+
+TEST_P(InterruptedWrites, AFinishedGameIsOnTheLeaderboardOrCanBeFinishedAgain) {
+    beginWith({.board = kDeadBoard, .score = 748});
+    const auto finish = [&] {
+        tapOn(Localization::get("End Game"));
+        wait(kSaleSeconds);
+    };
+    interrupt(finish, [&](const Progress& found) {
+        EXPECT_TRUE(found.at(kGame) == before[kGame] || found.at(kLeaderboard) == after[kLeaderboard]);
+    });
+    for (const auto* name : {kGame, kLeaderboard, "best score", "monopole", "games played", "rescue packages"}) {
+        EXPECT_NE(before[name], after[name]) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kill, InterruptedWrites, ::testing::Values(faults::Kind::Kill));
+INSTANTIATE_TEST_SUITE_P(Hiccup, InterruptedWrites, ::testing::Values(faults::Kind::Hiccup));
+INSTANTIATE_TEST_SUITE_P(FullDisk, InterruptedWrites, ::testing::Values(faults::Kind::FullDisk));
