@@ -22,7 +22,10 @@
 #include "tests/support/GameScreen.h"
 
 using namespace engine;
+using ::testing::AllOf;
 using ::testing::AnyOf;
+using ::testing::Ge;
+using ::testing::Le;
 
 namespace {
 
@@ -37,6 +40,7 @@ using Folder = std::map<std::string, std::string>;
 constexpr auto kNote = "note.txt";
 constexpr auto kGame = "game classic";
 constexpr auto kLeaderboard = "leaderboard";
+constexpr auto kPackages = "rescue packages";
 
 /// A full board without a move.
 constexpr auto kDeadBoard = "s6 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0";
@@ -61,7 +65,7 @@ Progress loadedProgress() {
     note("monopole", Preferences::shared().getBool(setting::kMonopolUnlocked));
     note("games played", GameStatistics::getInstance().getValue(statistic::kGamesPlayed));
     note("money total", GameStatistics::getInstance().getValue(statistic::kMoneyTotal));
-    note("rescue packages", SecureData::getInstance().getAmountOfRescuePackages());
+    note(kPackages, SecureData::getInstance().getAmountOfRescuePackages());
     for (const auto* achievement : GameManager::getInstance().getAC().getAchievementsArray()) {
         note("achievement " + achievement->getCommonID(), achievement->isUnlocked());
     }
@@ -109,8 +113,10 @@ protected:
             live(deed, step);
             const Progress found = nextLaunch();
             ASSERT_EQ(found.size(), before.size());
-            for (const auto& [name, value] : found) EXPECT_THAT(value, AnyOf(before[name], after[name])) << name;
+            expectOldOrNew(found);
             check(found);
+            // A child process inherits a failure, and would report it as its own.
+            if (HasFailure()) return;
         }
         std::cout << faults << " faults in " << ::testing::PrintToString(steps) << "\n";
     }
@@ -119,6 +125,17 @@ protected:
     Progress after;
 
 private:
+    void expectOldOrNew(const Progress& found) {
+        for (const auto& [name, value] : found) {
+            if (name == kPackages) {
+                // Each reward is a write of its own.
+                EXPECT_THAT(std::stoi(value), AllOf(Ge(std::stoi(before[name])), Le(std::stoi(after[name]))));
+            } else {
+                EXPECT_THAT(value, AnyOf(before[name], after[name])) << name;
+            }
+        }
+    }
+
     /// Returns the steps of the deed, unless it is killed.
     std::vector<std::string> live(const std::function<void()>& deed, int step) {
         for (const auto& file : fs::directory_iterator(options.dataFolder)) fs::remove(file);
@@ -200,7 +217,7 @@ TEST_P(InterruptedWrites, AFinishedGameIsOnTheLeaderboardOrCanBeFinishedAgain) {
     interrupt(finish, [&](const Progress& found) {
         EXPECT_TRUE(found.at(kGame) == before[kGame] || found.at(kLeaderboard) == after[kLeaderboard]);
     });
-    for (const auto* name : {kGame, kLeaderboard, "best score", "monopole", "games played", "rescue packages"}) {
+    for (const auto* name : {kGame, kLeaderboard, "best score", "monopole", "games played", kPackages}) {
         EXPECT_NE(before[name], after[name]) << name;
     }
 }

@@ -19,7 +19,8 @@ namespace {
 
 constexpr auto kPlayButton = "assets/menuUI/playButton.png";
 
-/// What caches and the graphics driver may add.
+/// Caches fill for a long time: a late banner brings its picture and new glyphs, and makes the graphics driver compile.
+/// So each test lives through its stretch twice, and the second may add no more than this.
 constexpr long kHeapSlack = 64 * 1024;
 
 long heapBytes() {
@@ -96,18 +97,23 @@ TEST_F(LongLife, ChangingBetweenMenuAndGameLeavesNothingBehind) {
         for (int change = 0; change < changes && !HasFatalFailure(); change += 2) visitGame(level);
         return level;
     };
-    levelOver(6);
-    const Level early = levelOver(4);
-    levelOver(soakSetting("CHANGES", 10));
-    expectLevel(early, levelOver(4), 0);
+    const auto levelAfterStretch = [&] {
+        levelOver(soakSetting("CHANGES", 10));
+        return levelOver(4);
+    };
+    const Level early = levelAfterStretch();
+    expectLevel(early, levelAfterStretch(), 0);
 }
 
 TEST_F(LongLife, TheDemoBoardCanPlayForEver) {
-    watchDemo(60);
-    const Level early = watchDemo(30);
-    watchDemo(60 * soakSetting("MINUTES", 2));
+    const auto levelAfterStretch = [&] {
+        watchDemo(60 * soakSetting("MINUTES", 2));
+        return watchDemo(30);
+    };
+    const Level early = levelAfterStretch();
+    const Level late = levelAfterStretch();
     // The board may be fuller than it was.
     const int tokens = field().getNumberOfToken();
     const auto nodesOfAToken = std::ssize(stackingOrder(*Token::create(1, TokenType::Stock)));
-    expectLevel(early, watchDemo(30), static_cast<int>(tokens * nodesOfAToken));
+    expectLevel(early, late, static_cast<int>(tokens * nodesOfAToken));
 }

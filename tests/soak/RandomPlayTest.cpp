@@ -111,9 +111,9 @@ protected:
 
     /// Plays for a while from the main page on, in one mood, and then finds the way back.
     void outing(int most) {
-        // Only a long and mostly sensible outing gets through the tutorial.
-        const bool studies = _outings % 40 == 39;
-        const int end = _actions + std::min(most, studies ? 2000 : 20 + below(oneIn(12) ? 1000 : 200));
+        // Only a long and mostly sensible outing gets through the tutorial, and seldom the first.
+        const bool studies = _outings % (_seen["tutorial: closing"] > 0 ? 40 : 8) == 7;
+        const int end = _actions + std::min(most, studies ? 1500 : 20 + below(oneIn(12) ? 1000 : 200));
         const int sense = studies ? 90 : pick(std::array{0, 30, 60, 90});
         if (_veteran) leaveGamesBehind();
         if (isOnMainPage()) studies ? openTutorial() : setOut();
@@ -288,11 +288,18 @@ private:
         for (const auto* key : kWaysOn) {
             if (const auto* button = spot(key); button && oneIn(2)) return tap(button->box.centre());
         }
-        if (const auto* reset = spot("Reset"); reset && oneIn(12)) return tap(reset->box.centre());
+        if (const auto* reset = spot("Reset"); reset && isGettingNowhere()) return tap(reset->box.centre());
         if (hasOverlay()) return driver().back();
         oneIn(8) ? tap(placeOfSlot(below(3))) : moveOnBoard();
         // The button is away while a company is sold, which takes its time.
         if (!spot("assets/menuUI/pauseButton.png")) wait(0.4);
+    }
+
+    /// True once for every so many times that the board is found as it was.
+    bool isGettingNowhere() {
+        const std::string now = board();
+        _idleLooks = now == std::exchange(_lastBoard, now) ? _idleLooks + 1 : 0;
+        return _idleLooks % 30 == 29;
     }
 
     /// Mostly a move that the rules allow, as a swipe or as two taps.
@@ -392,6 +399,8 @@ private:
     std::vector<drive::Item> _items;
     std::map<std::string, int> _touches;
     Vec2 _finger{};
+    std::string _lastBoard;
+    int _idleLooks = 0;
     bool _veteran = false;
     int _duringFades = 0;
     int _outings = 0;
