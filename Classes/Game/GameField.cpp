@@ -38,13 +38,14 @@ GameField::~GameField() = default;
 void GameField::setResolution(int columns, int rows) {
     _gridSize = {columns, rows};
     _grid.assign(cellCount(), nullptr);
-    _fieldSprites.clear();
-    for (int i = 0; i < cellCount(); ++i) {
-        auto* tile = add(Sprite::create("assets/sprites/field.png"));
-        tile->setAnchor({0, 0});
-        tile->setOpacity(kTileOpacity);
-        _fieldSprites.push_back(tile);
-    }
+    const auto addForEachCell = [this](const char* picture) {
+        std::vector<Sprite*> sprites(cellCount());
+        for (auto*& sprite : sprites) sprite = add(Sprite::create(picture));
+        return sprites;
+    };
+    _rimSprites = addForEachCell("assets/sprites/fieldRim.png");
+    _fieldSprites = addForEachCell("assets/sprites/field.png");
+    for (auto* tile : _fieldSprites) tile->setOpacity(kTileOpacity);
     setContentSize(contentSize());
 }
 
@@ -82,8 +83,10 @@ void GameField::setContentSize(Size size) {
     const float tileWidth = (size.width - (cells.x - 1) * _gapRatio * size.width) / cells.x;
     _tileSize = {tileWidth, tileWidth};
     for (int i = 0; i < std::ssize(_fieldSprites); ++i) {
-        _fieldSprites[i]->scaleToWidth(tileWidth);
-        _fieldSprites[i]->setPosition(getGridPosForIndex(i).toVec2() * stride());
+        for (auto* sprite : {_rimSprites[i], _fieldSprites[i]}) {
+            sprite->scaleToWidth(tileWidth);
+            sprite->place({0, 0}, getGridPosForIndex(i).toVec2() * stride());
+        }
         _fieldSprites[i]->setColor(kBlack);
     }
     for (auto* token : _tokens) {

@@ -302,6 +302,8 @@ private:
     const GameStategy& _strategy;
 
     std::vector<engine::Sprite*> _fieldSprites;
+    /// They show the cells where no token is near enough to light the tiles.
+    std::vector<engine::Sprite*> _rimSprites;
     engine::Sprite* _spawnContour = nullptr;
     engine::Sprite* _selectionOutline = nullptr;
     std::vector<Token*> _tokens;

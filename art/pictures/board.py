@@ -5,8 +5,8 @@ Tokens are thick pieces seen from above and in front. A face is drawn flat, abou
 
 from PIL import Image, ImageColor
 
-from palette import AMBER, BLACK, BLUE, CORAL, CREAM, FOREST, INK, NAVY, OXBLOOD, PARCHMENT, RED, STOCKS, WHITE, WINE
-from palette import grey
+from palette import AMBER, BLACK, BLUE, CORAL, CREAM, FOREST, INK, LILAC, NAVY, OXBLOOD, PARCHMENT, RED, STOCKS, WHITE
+from palette import WINE, grey
 from sheets import Sheet, strip
 from svg import arc, box, circle, group, line, masked, moved, path, pen, polar, polygon, render, solid, square
 from symbols import plus
@@ -122,11 +122,13 @@ def colour_scale():
 def files():
     """The board's pictures. A tile is solid because the game shows it at less than a tenth of its strength."""
     tile = box(0, 0, 100, 100, TILE_CORNER)
+    rim = box(0.75, 0.75, 98.5, 98.5, TILE_CORNER - 0.75, **pen(LILAC, 1.5), opacity=0.16)
     selection = group(tile, opacity=0.6) + box(3, 3, 94, 94, TILE_CORNER - 3, **pen(width=6))
     return {
         **sheet(),
         "sprites/colorScale.png": colour_scale(),
         "sprites/field.png": square(tile, 192),
+        "sprites/fieldRim.png": square(rim, 192),
         "sprites/selectionOutline.png": square(selection, 192),
         "sprites/spawnContour.png": square(box(0.5, 0.5, 99, 99, 3.6, **pen(width=0.9)), 640),
     }

@@ -1,8 +1,8 @@
 """Buttons and other things to tap that are files of their own."""
 
-from palette import AMBER, BLACK, CREAM, DAWN, PLUM, TRAY, WHITE, WINE
+from palette import AMBER, BLACK, CREAM, DAWN, PLUM, TRAY, WHITE
 from sheets import strip
-from svg import arc, box, circle, cut, group, icon, line, masked, moved, path, pen, placed, polar, render, solid
+from svg import arc, box, circle, cut, group, icon, line, moved, path, pen, placed, polar, render, solid
 from svg import square
 from symbols import LIFEBUOY, arrowhead, plus
 
@@ -27,8 +27,9 @@ def tab_bar():
     """Its tint is white and its captions are amber and white, so the picture brings the dark ground they need."""
     width, height = TAB_BAR
     bar = 0.92 * height  # the captions stand a little below the picture's middle
-    chosen = masked(pill(width, bar, PLUM, 6, PLUM), box(0, 0, width / 2, bar))
-    return render(moved(pill(width, bar, PLUM, 6, WINE, 0.6) + chosen, 0, height - bar), width, height)
+    margin = 9
+    chosen = moved(pill(width / 2 - margin, bar - 2 * margin, AMBER, 4, TRAY), margin, margin)
+    return render(moved(pill(width, bar, PLUM, 6, PLUM) + chosen, 0, height - bar), width, height)
 
 
 def sound_bars(level):
