@@ -56,6 +56,8 @@ void SceneGame::init() {
     restoreSavedGame();
     if (isClassic()) offerTip(Tip::Saving);
     setContentSizePublic(visibleSize());
+    // The graphics driver prepares for this once, better now than when the first overlay is opening.
+    BlurBuffer::getInstance().renderInNode(this);
 }
 
 void SceneGame::listenToEvents() {

@@ -91,7 +91,6 @@ void SceneGame::addButtons() {
 
 void SceneGame::addOverlays() {
     auto& blur = BlurBuffer::getInstance();
-    blur.renderInNode(this);
     blur.setColor({20, 20, 20}, 0.5f);
     // Without its shader the buffer stays as bright as the scene, so the tint has to darken it.
     overlayManagerView = OverlayManagerView::install(this, this, blur.shaderUnavailable ? Color{86, 40, 40} : kWhite);
