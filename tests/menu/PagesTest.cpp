@@ -213,7 +213,7 @@ TEST_F(ChallengesPage, TheListFollowsADragGlidesAfterAFlickAndStopsAtItsEnds) {
     EXPECT_NEAR(heightOf("POINTS_4"), start, 1);
 }
 
-TEST_F(ChallengesPage, EveryTextStaysInItsRowOnATallPhone) {
+TEST_F(ChallengesPage, EveryTextKeepsClearOfTheNextRowOnATallPhone) {
     options.size = {1080, 2400};
     for (const auto* language : {"en", "de"}) {
         options.language = language;
@@ -226,7 +226,8 @@ TEST_F(ChallengesPage, EveryTextStaysInItsRowOnATallPhone) {
             turnPages(-1);
             for (const auto& node : stackingOrder(theOnly<ChallengesTableView>())) {
                 if (const auto* text = dynamic_cast<Label*>(node.get())) {
-                    EXPECT_LE(text->boundingBox().height, text->parent()->contentSize().height) << text->getString();
+                    EXPECT_LE(text->boundingBox().height, 0.8f * text->parent()->contentSize().height)
+                        << text->getString();
                 }
             }
         });
