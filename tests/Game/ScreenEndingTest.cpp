@@ -200,7 +200,7 @@ TEST_F(Ending, EndGameFollowsTheBoard) {
     swipe({0, 0}, {1, 0});
     wait(0.5);
     EXPECT_TRUE(sees("End Game"));
-    EXPECT_FALSE(sees("Near bankruptcy, make more fusions!")) << "it would lie over the button";
+    EXPECT_FALSE(sees("Nearly bankrupt, fuse more!")) << "it would lie over the button";
     pause();
     choose(kReplayButton);
     expectFreshGame();

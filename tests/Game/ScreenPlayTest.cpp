@@ -28,7 +28,7 @@ namespace {
 constexpr auto kPauseButton = "assets/menuUI/pauseButton.png";
 constexpr auto kMenuButton = "assets/sprites/button_menu.png";
 constexpr auto kReplayButton = "assets/sprites/button_replay.png";
-constexpr auto kWarning = "Near bankruptcy, make more fusions!";
+constexpr auto kWarning = "Nearly bankrupt, fuse more!";
 constexpr auto kFreshBoard = ". / . / . . s1";
 
 bool isAchieved(const char* id) {

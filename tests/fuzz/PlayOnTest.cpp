@@ -208,7 +208,7 @@ protected:
 
     /// A company that may be worth a billion takes a bill to ruin.
     void sellCompany() {
-        wait(1);
+        wait(1.5); // a button that is still sliding in would slip from under the tap
         dismissOverlays();
         if (!isOver()) {
             field().addMoney(INT_MIN);
