@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 
@@ -46,6 +47,9 @@ struct Level {
 class LongLife : public GameScreen {
 protected:
     void SetUp() override {
+        // The software renderer allocates another work buffer whenever its threads fall behind, which looks like a
+        // leak.
+        setenv("LP_NUM_THREADS", "0", 1);
         options.size = {270, 480};
         options.clock += soakSetting("SEED", 0);
         launchWithoutTips();
