@@ -36,14 +36,13 @@ bool hasSoundCells(const GameState& state) {
     if (!within(state.width, 1, kMaxSide) || !within(state.height, 1, kMaxSide)) return false;
     if (std::ssize(state.cells) != std::ptrdiff_t{state.width} * state.height * GameState::kIntsPerCell) return false;
 
-    bool hasToken = false;
+    // A contact can take every token away, and that game is still to be finished.
     for (std::span cell(state.cells); !cell.empty(); cell = cell.subspan(GameState::kIntsPerCell)) {
         if (cell[GameState::kCellType] == GameState::kEmpty) continue;
         if (!isToken(cell[GameState::kCellType], cell[GameState::kCellValue])) return false;
         if (!isCount(cell[GameState::kCellGrowthCounter])) return false;
-        hasToken = true;
     }
-    return hasToken;
+    return true;
 }
 
 bool hasSoundSupply(const GameState& state) {

@@ -39,7 +39,7 @@ struct GameState {
     /// Unused, but carried through the saved-game file.
     int spare = 0;
 
-    /// Whether the lists have their sizes, the board holds a token, and every number is one that play can go on from.
+    /// Whether the lists have their sizes and every number is one that play can go on from.
     bool isPlayable() const;
     bool fitsBoard(int columns, int rows) const { return width == columns && height == rows; }
 

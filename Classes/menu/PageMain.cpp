@@ -78,11 +78,9 @@ void PageMain::addBoard() {
 
 void PageMain::fillBoard() {
     GameState best;
-    if (SaveGameManager::getInstance().getGameStateForMode(mode::kBestGame, best)) {
-        gameField->loadFromGameState(best);
-        return;
-    }
-    gameField->addTokens(kOpening);
+    if (SaveGameManager::getInstance().getGameStateForMode(mode::kBestGame, best)) gameField->loadFromGameState(best);
+    // A contact may have emptied the best board before its sale, and an empty board has nothing to show.
+    if (gameField->getNumberOfToken() == 0) gameField->addTokens(kOpening);
 }
 
 void PageMain::addTicker() {

@@ -267,6 +267,23 @@ TEST_F(Ending, ReplayCutsABankruptcyShort) {
     expectFreshGame();
 }
 
+TEST_F(GameScreen, ABoardThatAContactEmptiesIsAGameToFinishAfterALaunch) {
+    inEarlierProcess([&] {
+        launchWithoutTips();
+        play({.board = "s2 . s3", .score = 400, .contacts = {static_cast<int>(Operation::Purge), -1, -1}});
+        tapSlot(0);
+        ASSERT_EQ(board(), ".");
+        EXPECT_TRUE(sees("End Game"));
+    });
+    launchGame();
+    open();
+    EXPECT_EQ(score(), 400);
+    tapOn("End Game");
+    wait(kSaleSeconds);
+    EXPECT_TRUE(sees("New Game"));
+    EXPECT_GT(topRow().score, 400);
+}
+
 TEST_F(Ending, LeavingDuringTheSaleRecordsNothingAndKeepsTheGameUnsold) {
     play({.board = kDeadBoard});
     tapOn("End Game");

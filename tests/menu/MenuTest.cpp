@@ -189,6 +189,9 @@ TEST_F(Demo, ShowsTheBestGameOrElseTheOpening) {
 
     std::filesystem::resize_file(path("gss_highest_score_save.sg"), 60);
     EXPECT_EQ(boardOfANewMenu(), kOpening);
+
+    saveBestGame("");
+    EXPECT_EQ(boardOfANewMenu(), kOpening) << "a contact emptied that board";
 }
 
 TEST_F(Demo, PlaysOnlyWhileItIsInView) {

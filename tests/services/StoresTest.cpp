@@ -185,7 +185,7 @@ TEST_F(SavedGames, WithImpossibleValuesDoNotCount) {
         {"non-profit value", 14, {-1}},
         {"contact", 17, {-2}},
         {"cooldown", 20, {-1}},
-        {"type of the only token", kFirstCell, {-1, 2, 8}},
+        {"type of the only token", kFirstCell, {2, 8}},
         {"token value", kFirstCell + 2, {}},
         {"growth", kFirstCell + 4, {-1}},
         {"type in the last cell", kFirstStone - 5, {-2}},
