@@ -111,7 +111,7 @@ void UIButton::setBlendMode(Blend blend) {
 }
 
 bool UIButton::onTouchBegan(Touch& touch) {
-    touchStartClock = Clock::processorSeconds();
+    touchStartClock = Clock::steadySeconds();
     if (!isUnder(touch)) return false;
     setPressed(true);
     touch.stopPropagation();
@@ -137,7 +137,7 @@ bool UIButton::isUnder(const Touch& touch) const { return getBoundingBox().conta
 
 void UIButton::reportPress() {
     if (!delegate) return;
-    const auto heldTenths = static_cast<float>(10 * (Clock::processorSeconds() - touchStartClock));
+    const auto heldTenths = static_cast<float>(10 * (Clock::steadySeconds() - touchStartClock));
     if (holdTimerEnabled && heldTenths > kShortestHoldTenths) {
         delegate->didHoldButton(this, heldTenths);
     } else {

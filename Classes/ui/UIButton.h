@@ -15,7 +15,7 @@ class UIButton;
 class UIButtonDelegate {
 public:
     virtual void didTapButton(UIButton* /*button*/) {}
-    /// In place of the tap, from a button whose hold timer is on. The time is in tenths of a second of processor time.
+    /// In place of the tap, from a button whose hold timer is on. The time is in tenths of a second of the wall.
     virtual void didHoldButton(UIButton* /*button*/, float /*heldTenths*/) {}
 
 protected:

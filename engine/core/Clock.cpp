@@ -11,6 +11,7 @@ using Seconds = std::chrono::duration<double>;
 struct Simulation {
     Clock::TimePoint start;
     double elapsed = 0;
+    double busy = 0;
 };
 
 std::optional<Simulation> simulation;
@@ -29,8 +30,13 @@ long Clock::secondsSinceEpoch() { return std::chrono::system_clock::to_time_t(no
 
 float Clock::secondsBetween(TimePoint from, TimePoint to) { return std::chrono::duration<float>(to - from).count(); }
 
-double Clock::processorSeconds() {
+double Clock::steadySeconds() {
     if (simulation) return simulation->elapsed;
+    return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double Clock::processorSeconds() {
+    if (simulation) return simulation->busy;
 
     // Not the whole process: a software renderer's workers would make a click look like a long hold.
     timespec used{};
@@ -41,6 +47,12 @@ double Clock::processorSeconds() {
 void Clock::simulate(double secondsSinceEpoch) { simulation = Simulation{TimePoint(toTicks(secondsSinceEpoch))}; }
 
 void Clock::advance(double seconds) {
+    if (!simulation) return;
+    simulation->elapsed += seconds;
+    simulation->busy += seconds;
+}
+
+void Clock::sleep(double seconds) {
     if (simulation) simulation->elapsed += seconds;
 }
 

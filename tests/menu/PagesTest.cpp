@@ -6,6 +6,7 @@
 #include "Game/GameField.h"
 #include "Game/GameState.h"
 #include "Game/GameStatistics.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Files.h"
 #include "engine/draw/Label.h"
 #include "menu/ChallengesTableView.h"
@@ -242,10 +243,12 @@ protected:
         awaitMenu();
         turnPages(2);
     }
+    /// The phone sleeps while the finger rests.
     void hold(const std::string& name, double seconds) {
         const Vec2 place = find(name).value().centre();
         driver().down(place);
-        wait(seconds);
+        Clock::sleep(seconds);
+        driver().frame();
         driver().up(place);
         settle();
     }

@@ -1,3 +1,4 @@
+#include "engine/core/Clock.h"
 #include "engine/draw/Sprite.h"
 #include "tests/ui/Toolkit.h"
 #include "ui/CoinParticle.h"
@@ -52,6 +53,16 @@ TEST_F(Button, ALongPressIsAHoldOnlyWithTheHoldTimer) {
     EXPECT_EQ(taps, 2);
     EXPECT_THAT(holds, ElementsAre(FloatNear(7, 0.2f)));
     EXPECT_EQ(bystander->touches, 0);
+}
+
+TEST_F(Button, AHoldIsTimedOnTheWallWhileThePhoneSleeps) {
+    button->setHoldTimerEnabled(true);
+    driver().down(middle);
+    Clock::sleep(0.7);
+    driver().frame();
+    driver().up(middle);
+    EXPECT_EQ(taps, 0);
+    EXPECT_THAT(holds, ElementsAre(FloatNear(7.2f, 0.05f)));
 }
 
 TEST_F(Button, APressThatSlidesOffOrIsCancelledOnlyLetsItRise) {
