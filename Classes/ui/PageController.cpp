@@ -19,6 +19,8 @@ constexpr float kVerticalLockInches = 0.1f;
 
 /// How much of a gesture's direction must lie along the row for it to move the pages.
 constexpr float kLeastHorizontalness = 0.85f;
+/// The finger's speed from which a flick turns the page, in inches so that it is the same on every screen.
+constexpr float kTurningInchesPerSecond = 1.08f;
 constexpr float kShortestGestureSeconds = 0.001f;
 constexpr float kLongestGestureSeconds = 2.2f;
 constexpr float kSlowestSlide = 5;
@@ -223,7 +225,7 @@ void PageController::flick(float distance) {
                                      kLongestGestureSeconds);
     pageSpeed = std::abs(distance) / (visibleSize().width * seconds);
 
-    const bool turns = pageSpeed > 0.002f * dotsPerInch();
+    const bool turns = std::abs(distance) / (dotsPerInch() * seconds) > kTurningInchesPerSecond;
     const int step = distance < 0 ? 1 : -1;
     goToPage(turns ? currentPage + step : currentPage, true);
 }

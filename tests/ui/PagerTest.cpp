@@ -66,7 +66,7 @@ TEST_F(Pager, OnlyAFastAndLevelSwipeTurnsThePage) {
         double seconds;
         int to;
     };
-    // At 320 dots per inch a page turns from 0.64 widths a second.
+    // A page turns from 1.08 inches a second: at 320 dots per inch on 540 pixels, 0.64 widths.
     const Case cases[] = {
         {"flick left", 1, {-0.2f, 0}, 0.1, 2},
         {"flick right", 1, {0.2f, 0}, 0.1, 0},
@@ -84,6 +84,40 @@ TEST_F(Pager, OnlyAFastAndLevelSwipeTurnsThePage) {
         expectToRestOn(swipe.from);
         drag(swipe.widths * visibleSize().width, swipe.seconds);
         expectToRestOn(swipe.to);
+    }
+}
+
+using Screens = Stage;
+
+TEST_F(Screens, TheSameFlickOfTheFingerDoesTheSameOnEach) {
+    struct Screen {
+        Size size;
+        int dotsPerInch;
+    };
+    // One phone at two densities, a taller one and a tablet.
+    const Screen screens[] = {{{540, 960}, 192}, {{1080, 1920}, 384}, {{1080, 2400}, 480}, {{1536, 2048}, 192}};
+    struct Flick {
+        float inches;
+        double seconds;
+        int to;
+    };
+    const Flick flicks[] = {{-0.85f, 0.4, 2}, {0.85f, 0.4, 0}, {-0.35f, 0.4, 1}};
+
+    for (const Screen& screen : screens) {
+        SCOPED_TRACE(testing::PrintToString(screen.size.width) + " x " + testing::PrintToString(screen.size.height));
+        options.size = screen.size;
+        options.dotsPerInch = screen.dotsPerInch;
+        inEarlierProcess([&] {
+            launchGame();
+            auto* pager = show()->add(make<CrossController>())->getPageController();
+            for (int i = 0; i < 3; ++i) pager->addPage(make<TapPage>());
+            for (const Flick& flick : flicks) {
+                pager->goToPage(1, false);
+                const Vec2 from = screen.size.at(0.5f, 0.6f);
+                driver().swipe(from, from + Vec2(flick.inches * screen.dotsPerInch, 0), flick.seconds);
+                EXPECT_EQ(pager->getIndexOfCurrentPage(), flick.to) << flick.inches << " inches";
+            }
+        });
     }
 }
 
