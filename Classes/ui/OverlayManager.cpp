@@ -14,18 +14,23 @@ OverlayManager& OverlayManager::getInstance() {
 }
 
 void OverlayManager::setOverlayManagerView(OverlayManagerView* view) {
-    overlayManagerView = view;
-    if (view) view->manager = this;
+    if (!view) {
+        hosts.clear();
+        return;
+    }
+    unbind(*view);
+    hosts.push_back(view);
+    view->manager = this;
 }
+
+void OverlayManager::unbind(const OverlayManagerView& view) { std::erase(hosts, &view); }
 
 void OverlayManager::pushFrontOverlay(OverlayView* overlay) {
     if (!overlay) return;
     const Ref<OverlayView> held = overlay;
     drop(overlay);
     queue.insert(queue.begin(), held);
-    if (!overlayManagerView) return;
-    overlayManagerView->hideCurrentOverlay();
-    showOverlay(overlay);
+    if (host()) showOverlay(overlay);
 }
 
 void OverlayManager::pushBackOverlay(OverlayView* overlay) {
@@ -37,11 +42,11 @@ void OverlayManager::pushBackOverlay(OverlayView* overlay) {
     }
     drop(overlay);
     queue.push_back(held);
-    if (queue.size() == 1 && overlayManagerView) showOverlay(overlay);
+    if (queue.size() == 1 && host()) showOverlay(overlay);
 }
 
 void OverlayManager::popFront() {
-    if (overlayManagerView) overlayManagerView->closeCurrentOverlay();
+    if (host()) host()->closeCurrentOverlay();
 }
 
 int OverlayManager::getNumberOfQueuedOverlays() const {
@@ -50,12 +55,12 @@ int OverlayManager::getNumberOfQueuedOverlays() const {
 
 void OverlayManager::showOverlay(OverlayView* overlay) {
     SoundManager::getInstance().playMenuSound(sound::kNewMessage);
-    if (overlayManagerView) overlayManagerView->showOverlay(overlay);
+    if (host()) host()->showOverlay(overlay);
 }
 
 void OverlayManager::overlayClosed(OverlayView* overlay) {
     drop(overlay);
-    if (!overlayManagerView || overlayManagerView->getCurrentOverlay()) return;
+    if (!host() || host()->getCurrentOverlay()) return;
 
     const auto oldest =
         std::find_if(queue.rbegin(), queue.rend(), [](const auto& entry) { return entry->isWaiting(); });

@@ -6,12 +6,13 @@
 
 class OverlayManagerView;
 
-/// The queue of overlays, which shows one at a time through the host of the newest scene.
+/// The queue of overlays, which shows one at a time through the host of the newest scene that is still there.
 class OverlayManager {
 public:
     static OverlayManager& getInstance();
 
-    /// Null unbinds. Binding shows nothing by itself, and leaves the earlier host to finish what it has on screen.
+    /// Binds the host of a scene that is being built. Binding shows nothing by itself, and leaves the earlier host to
+    /// finish what it has on screen; when the new host goes, the earlier one is bound again. Null unbinds every host.
     void setOverlayManagerView(OverlayManagerView* view);
 
     /// Shows the overlay now; the one that it interrupts waits. An overlay is never queued twice.
@@ -36,7 +37,12 @@ private:
 
     /// Takes the overlay out of the queue, and with it all whose delegate is gone.
     void drop(const OverlayView* overlay);
+    /// The bound host, if any.
+    OverlayManagerView* host() const { return hosts.empty() ? nullptr : hosts.back(); }
+    void unbind(const OverlayManagerView& view);
 
-    OverlayManagerView* overlayManagerView = nullptr;
+    /// The hosts that have not left, the bound one last. A scene that is built but never shown must not take the
+    /// queue from the one on screen for good.
+    std::vector<OverlayManagerView*> hosts;
     std::vector<engine::Ref<OverlayView>> queue;
 };

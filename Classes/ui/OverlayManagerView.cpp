@@ -64,6 +64,8 @@ bool OverlayManagerView::getNumberOfQueuedOverlays() const {
 
 void OverlayManagerView::showOverlay(OverlayView* overlay) {
     if (!overlay) return;
+    // Left on screen, the other one would swallow every touch with nobody to close it.
+    if (currentOverlay != overlay) hideCurrentOverlay();
     currentOverlay = overlay;
     overlay->phase = OverlayView::Phase::Shown;
     overlay->detach();
@@ -129,10 +131,10 @@ void OverlayManagerView::overlayDidClose(OverlayView& overlay) {
     }
 }
 
-bool OverlayManagerView::isBound() const { return manager && manager->overlayManagerView == this; }
+bool OverlayManagerView::isBound() const { return manager && manager->host() == this; }
 
 void OverlayManagerView::retire() {
-    if (isBound()) manager->setOverlayManagerView(nullptr);
+    if (manager) manager->unbind(*this);
     currentOverlay = nullptr;
     while (!children().empty()) {
         auto& overlay = static_cast<OverlayView&>(*children().back());

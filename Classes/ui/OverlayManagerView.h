@@ -37,6 +37,7 @@ public:
 
     // --- For the manager
 
+    /// In place of the one that it shows, which animates out and waits if it is still queued.
     void showOverlay(OverlayView* overlay);
     /// Animates the overlay out, after which it leaves the queue.
     void closeCurrentOverlay();

@@ -235,15 +235,36 @@ TEST_F(Overlays, ASceneChangeEndsWhatWasOnScreenButNotWhatTheNewSceneAsks) {
     EXPECT_FALSE(next->host->getNumberOfQueuedOverlays());
 }
 
-TEST_F(Overlays, AHostThatNeverCameOnStageUnbindsItself) {
+TEST_F(Overlays, AHostThatNeverCameOnStageLeavesTheQueueToTheOneOnScreen) {
+    askAndWait("Shown");
     make<Screen>()->ask("Never seen");
     driver().frame();
-    EXPECT_EQ(overlays().getNumberOfQueuedOverlays(), 0);
-
-    askAndWait("Waiting for a host");
-    overlays().popFront();
-    EXPECT_FALSE(sees("Waiting for a host"));
     EXPECT_EQ(overlays().getNumberOfQueuedOverlays(), 1);
+
+    closeAndWait();
+    EXPECT_FALSE(sees("Shown"));
+    askAndWait("Pause");
+    EXPECT_TRUE(sees("Pause"));
+    closeAndWait();
+    tap(at(0.02f, 0.02f));
+    EXPECT_EQ(game->bystander->touches, 1);
+}
+
+TEST_F(Overlays, OneThatTakesTheScreenSendsTheShownOneOut) {
+    auto gone = std::make_unique<Listener>();
+    MessageOverlay::present({"Orphaned", ""}, gone.get());
+    wait(kSettled);
+    gone.reset();
+    auto* next = make<MessageOverlay>();
+    next->setMessage({"Next", ""});
+    next->setDelegate(&game->listener);
+    overlays().pushBackOverlay(next);
+    wait(kSettled);
+    EXPECT_TRUE(sees("Next") && !sees("Orphaned"));
+
+    closeAndWait();
+    tap(at(0.02f, 0.02f));
+    EXPECT_EQ(game->bystander->touches, 1);
 }
 
 TEST_F(Overlays, TheBackgroundIsTheSceneUprightBlurredAndWithoutAnyOverlay) {
