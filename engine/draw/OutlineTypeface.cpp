@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_BBOX_H
 #include FT_OUTLINE_H
 #include <hb.h>
 
@@ -23,6 +26,10 @@ constexpr float kLargestEm = 384;
 constexpr float kSmallText = 40;
 constexpr float kSmallTextPlacesPerPixel = 3;
 constexpr float kAnimatedSizesPerOctave = 3;
+/// Accented capitals and descenders: the letters that reach furthest above and below a line.
+constexpr std::u32string_view kTallestAndDeepest = U"ÂÉÖgjpqy";
+/// Its foot shows how far the designer lets round letters overshoot a line.
+constexpr char32_t kRoundLetter = U'o';
 
 FT_Library library() {
     static FT_Library instance = [] {
@@ -42,6 +49,15 @@ float coarseEm(float emPixels) {
     return std::clamp(exactEm(std::exp2(rung)), kSmallestEm, kLargestEm);
 }
 
+/// The exact extent of a character's outline in font units, if the face has it.
+std::optional<FT_BBox> inkOf(FT_Face face, char32_t character) {
+    const FT_UInt glyph = FT_Get_Char_Index(face, character);
+    if (glyph == 0 || FT_Load_Glyph(face, glyph, FT_LOAD_NO_SCALE) != 0) return std::nullopt;
+    FT_BBox ink{};
+    FT_Outline_Get_BBox(&face->glyph->outline, &ink);
+    return ink;
+}
+
 /// Whether an em with these axes is neither turned, mirrored nor noticeably stretched.
 bool isUpright(Vec2 across, Vec2 up) {
     constexpr float kUnnoticed = 0.01f;
@@ -56,7 +72,9 @@ std::unique_ptr<OutlineTypeface> OutlineTypeface::parse(std::string bytes, int i
     const FT_FaceRec_* face = typeface->_face;
     const bool usable = face && FT_IS_SFNT(face) && FT_IS_SCALABLE(face) && face->charmap && face->units_per_EM > 0 &&
                         face->ascender > face->descender;
-    return usable ? std::move(typeface) : nullptr;
+    if (!usable) return nullptr;
+    typeface->fitLineToInk();
+    return typeface;
 }
 
 OutlineTypeface::OutlineTypeface(std::string bytes, int index) : _bytes(std::move(bytes)) {
@@ -78,9 +96,24 @@ float OutlineTypeface::toEms(int fontUnits) const {
     return static_cast<float>(fontUnits) / static_cast<float>(_face->units_per_EM);
 }
 
-float OutlineTypeface::lineHeight() const { return toEms(_face->ascender - _face->descender); }
+void OutlineTypeface::fitLineToInk() {
+    // Some fonts, often those converted from older formats, put their ascender at the height of the capitals, so that
+    // accents stand above the line. Ink that stands out no further than a round letter's overshoot is as designed.
+    _ascender = _face->ascender;
+    _descender = _face->descender;
+    const std::optional<FT_BBox> round = inkOf(_face, kRoundLetter);
+    const FT_Pos overshoot = round ? std::max<FT_Pos>(0, -round->yMin) : 0;
+    for (const char32_t letter : kTallestAndDeepest) {
+        const std::optional<FT_BBox> ink = inkOf(_face, letter);
+        if (!ink) continue;
+        if (ink->yMax > _face->ascender + overshoot) _ascender = std::max(_ascender, static_cast<int>(ink->yMax));
+        if (ink->yMin < _face->descender - overshoot) _descender = std::min(_descender, static_cast<int>(ink->yMin));
+    }
+}
 
-float OutlineTypeface::ascender() const { return toEms(_face->ascender); }
+float OutlineTypeface::lineHeight() const { return toEms(_ascender - _descender); }
+
+float OutlineTypeface::ascender() const { return toEms(_ascender); }
 
 bool OutlineTypeface::has(char32_t character) const { return FT_Get_Char_Index(_face, character) != 0; }
 

@@ -11,7 +11,8 @@ struct hb_font_t;
 
 namespace engine {
 
-/// A TrueType or OpenType typeface, whose size is its em. Glyphs are rasterised as large as they reach the screen.
+/// A TrueType or OpenType typeface, whose size is its em. Glyphs are rasterised as large as they reach the screen. Its
+/// line holds the accents above capitals and the descenders, also where the font's own ascender or descender does not.
 class OutlineTypeface : public Typeface {
 public:
     /// Null when `bytes` are no scalable font. `index` chooses among the faces of a collection.
@@ -30,6 +31,8 @@ public:
 
 private:
     float toEms(int fontUnits) const;
+    /// Widens the font's own line where the ink of the tallest and deepest letters stands out of it.
+    void fitLineToInk();
     /// Puts each texel of the glyphs on one pixel of the screen.
     void drawSnapped(Renderer& renderer, const GlyphRun& run, Paint paint, float emPixels);
     /// Draws glyphs that were rasterised at `emPixels` wherever they fall.
@@ -42,6 +45,9 @@ private:
     std::string _bytes;
     FT_FaceRec_* _face = nullptr;
     hb_font_t* _shaper = nullptr;
+    /// In font units, from the baseline up.
+    int _ascender = 0;
+    int _descender = 0;
 };
 
 } // namespace engine

@@ -94,11 +94,17 @@ TEST_F(Text, BrokenAndUnknownCharactersShowAReplacement) {
 TEST_F(Text, IsKernedAndStaysInsideItsBox) {
     EXPECT_LT(widthOf("AV"), widthOf("A") + widthOf("V") - 0.5f);
 
-    for (const Font& font : {Font::file(kGameFont, 40), Font::system("Helvetica", 40)}) {
-        auto* shown = addAt({100, 100}, make<Label>(font, "Hedge"));
+    // Of the installed fonts, Helvetica's stand-in is TrueType with a loose ascender, League Spartan CFF with a tight
+    // one.
+    const std::string text = "Hedge ÖÉgjy";
+    for (const Font& font :
+         {Font::file(kGameFont, 40), Font::system("Helvetica", 40), Font::system("League Spartan", 40)}) {
+        auto* shown = addAt({100, 100}, make<Label>(font, text));
         const Rect ink = litBox();
         const Rect box = shown->boundingBox();
-        EXPECT_TRUE(box.contains({ink.x, ink.y + 1}) && box.contains({ink.right() - 1, ink.top()}));
+        // A glyph is moved to whole pixels, so that its edges may tint the pixels that the box's edges cross.
+        EXPECT_TRUE(box.contains({ink.x + 1, ink.y + 1}) && box.contains({ink.right() - 1, ink.top() - 1}))
+            << "inked " << ::testing::PrintToString(ink) << " in " << ::testing::PrintToString(box);
         EXPECT_GT(ink.width, 0.9f * box.width);
         EXPECT_GT(ink.height, 0.7f * box.height);
         shown->removeFromParent();
