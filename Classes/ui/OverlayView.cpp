@@ -64,8 +64,7 @@ void OverlayView::setVisible(bool visible) {
 
 void OverlayView::onTouchEnded(Touch& touch) {
     const Vec2 end = toLocal(touch.location);
-    const bool isTap = distance(end, toLocal(touch.start)) < 0.01f * visibleSize().height;
-    if (!isTap || distance(end, closeIcon->position()) >= closeIcon->boundingBox().width) return;
+    if (!touch.isTap() || distance(end, closeIcon->position()) >= closeIcon->boundingBox().width) return;
 
     SoundManager::getInstance().playMenuSound(sound::kClick, -4);
     touch.stopPropagation();

@@ -13,8 +13,6 @@ using namespace engine;
 
 namespace {
 
-// Distances of the finger, in inches.
-constexpr float kTapInches = 0.05f;
 constexpr float kVerticalLockInches = 0.1f;
 
 /// How much of a gesture's direction must lie along the row for it to move the pages.
@@ -27,14 +25,36 @@ constexpr float kSlowestSlide = 5;
 constexpr float kWideViewPixels = 1000;
 constexpr int kPageZ = 20;
 constexpr int kDotZ = 2200;
+constexpr int kSwipeZ = kDotZ + 1;
 
 float horizontalness(Vec2 travel) { return travel.x == 0 ? 0 : std::abs(travel.x) / length(travel); }
 
+/// Lies over the pages and hands the pager their touches before the buttons on them hear them, which swallow what
+/// they hear: a swipe that sets out on a button still turns the page.
+class SwipeListener : public Node {
+public:
+    SwipeListener() { listen(Input::TouchOneByOne); }
+
+    bool onTouchBegan(Touch& touch) override { return pager() && pager()->onTouchBegan(touch); }
+    void onTouchMoved(Touch& touch) override {
+        if (pager()) pager()->onTouchMoved(touch);
+    }
+    void onTouchEnded(Touch& touch) override {
+        if (pager()) pager()->onTouchEnded(touch);
+    }
+    void onTouchCancelled() override {
+        if (pager()) pager()->onTouchCancelled();
+    }
+
+private:
+    /// None once the pager is gone, while the rest of a touch may still come here.
+    PageController* pager() const { return static_cast<PageController*>(parent()); }
+};
+
 } // namespace
 
-PageController::PageController() : touchScale(visibleSize().width >= kWideViewPixels ? 2 : 1) {
-    listen(Input::TouchOneByOne);
-}
+PageController::PageController()
+    : swipeListener(add(make<SwipeListener>(), kSwipeZ)), touchScale(visibleSize().width >= kWideViewPixels ? 2 : 1) {}
 
 void PageController::addPage(Page* page) {
     if (pages.empty()) page->setActive(true);
@@ -79,7 +99,7 @@ void PageController::announceCurrentPage() {
 }
 
 void PageController::setCurrentPageLocked(bool locked) {
-    listen(Input::TouchOneByOne, !locked);
+    swipeListener->listen(Input::TouchOneByOne, !locked);
     if (locked) letGo();
     for (auto* dot : pageDots) dot->setVisible(!locked);
 }
@@ -182,14 +202,14 @@ void PageController::onTouchMoved(Touch& touch) {
 
     dragOffset = travel.x;
     reorderPages(false);
-    if (inches.x > kTapInches) lockPages(true);
+    if (inches.x > Touch::kTapInches) lockPages(true);
 }
 
 void PageController::onTouchEnded(Touch& touch) {
     if (!held) return;
     const Vec2 travel = touch.location - touchStart;
 
-    if (length(travel) < kTapInches * dotsPerInch()) {
+    if (touch.isTap()) {
         letGo();
         tapDot(toLocal(touch.location));
     } else if (verticalLock || horizontalness(travel) < kLeastHorizontalness) {

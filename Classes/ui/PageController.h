@@ -18,7 +18,8 @@ protected:
     ~PageControllerDelegate() = default;
 };
 
-/// A row of pages that follow the finger and turn on a flick, with a dot for each. Give it its size before its pages.
+/// A row of pages that follow the finger and turn on a flick, with a dot for each. It hears a touch before the buttons
+/// on its pages do, and they let go of a finger that wanders. Give it its size before its pages.
 class PageController : public UIView {
 public:
     PageController();
@@ -61,6 +62,8 @@ private:
     void tapDot(engine::Vec2 place);
     void flick(float distance);
 
+    /// Hears the touches for the pager.
+    Node* swipeListener;
     std::vector<Node*> pageContainers;
     std::vector<Page*> pages;
     std::vector<engine::Sprite*> pageDots;

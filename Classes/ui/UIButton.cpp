@@ -118,10 +118,15 @@ bool UIButton::onTouchBegan(Touch& touch) {
     return true;
 }
 
+void UIButton::onTouchMoved(Touch& touch) {
+    // A finger that wanders means something else, such as turning the page.
+    if (!touch.isTap()) setPressed(false);
+}
+
 void UIButton::onTouchEnded(Touch& touch) {
-    const bool inside = isUnder(touch);
+    const bool pressed = touch.isTap() && isUnder(touch);
     setPressed(false);
-    if (!inside) return;
+    if (!pressed) return;
     touch.stopPropagation();
     reportPress();
     SoundManager::getInstance().playMenuSound(sound::kButtonUp, 0, 0.5f);

@@ -59,6 +59,8 @@ public:
     void setBlendMode(engine::Blend blend);
 
     bool onTouchBegan(engine::Touch& touch) override;
+    void onTouchMoved(engine::Touch& touch) override;
+    /// Only a tap that lifts on the button presses it.
     void onTouchEnded(engine::Touch& touch) override;
     void onTouchCancelled() override;
 

@@ -78,7 +78,7 @@ void UISwitch::onTouchesBegan(Touch& touch) {
 }
 
 void UISwitch::onTouchesEnded(Touch& touch) {
-    if (!isUnder(touch)) return;
+    if (!touch.isTap() || !isUnder(touch)) return;
     touch.stopPropagation();
     setOn(!on, true);
     if (delegate) delegate->didChangeState(this);

@@ -71,6 +71,7 @@ void InputRouter::continueTouch(Vec2 place, Hook oneByOne, Hook allAtOnce) {
         return;
     }
     _touch.previous = std::exchange(_touch.location, place);
+    _touch.reach = std::max(_touch.reach, length(_touch.travel()));
     _touch.stopped = false;
 
     // A claimant that has stopped listening would otherwise keep its pressed look for ever.

@@ -349,6 +349,26 @@ TEST_F(SettingsPage, SignsInAndReplaysTheTutorialWithItsTips) {
     EXPECT_EQ(settings.getInt(setting::kTutorialStep), 1);
 }
 
+TEST_F(SettingsPage, ASwipeAcrossTheTutorialButtonOnlyMovesThePages) {
+    launchGame();
+    auto& settings = Preferences::shared();
+    settings.setBool(setting::kTipLawsuits, true);
+    openPage();
+
+    // To the right the contacts page comes in; to the left there is no page, and this one slides back.
+    for (const float direction : {-1.0f, 1.0f}) {
+        const Vec2 middle = find("TUTORIAL").value().centre();
+        const Vec2 half{direction * 0.15f * options.size.width, 0};
+        driver().swipe(middle - half, middle + half, 0.4);
+        settle();
+        EXPECT_EQ(screen(), "SceneMenu");
+        EXPECT_EQ(sees("SETTINGS"), direction < 0);
+        EXPECT_EQ(sees("CONTACTS"), direction > 0);
+    }
+    EXPECT_TRUE(settings.getBool(setting::kTipLawsuits));
+    EXPECT_EQ(settings.getInt(setting::kTutorialStep), 0);
+}
+
 // --- Info
 
 using InfoPage = Menu;

@@ -80,6 +80,20 @@ TEST_F(Button, APressThatSlidesOffOrIsCancelledOnlyLetsItRise) {
     EXPECT_EQ(bystander->touches, 1);
 }
 
+TEST_F(Button, AFingerThatWandersFurtherThanATapPressesNothing) {
+    driver().swipe(middle - Vec2(40, 0), middle + Vec2(40, 0), 0.3);
+    driver().down(middle);
+    driver().move(middle + Vec2(0, 20));
+    EXPECT_NEAR(lift(), 0.1f, 0.001f);
+    driver().move(middle);
+    driver().up(middle);
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(bystander->touches, 0);
+
+    driver().swipe(middle, middle + Vec2(5, 5), 0.1);
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(Button, HiddenOrDisabledItLetsTouchesThroughUntilItIsShown) {
     button->setVisible(false);
     tap(middle);
@@ -101,6 +115,8 @@ TEST_F(Button, ATileIsPressedOnItsIconAndNotOnItsGlow) {
     EXPECT_FLOAT_EQ(boxOf("twitterIconShadow.png").width, 230);
 
     tap({340, 200});
+    const Vec2 icon = boxOf("twitterIcon.png").centre();
+    driver().swipe(icon - Vec2(30, 0), icon + Vec2(30, 0), 0.2);
     EXPECT_EQ(taps, 0);
     tapOn("twitterIcon.png");
     EXPECT_EQ(taps, 1);
@@ -123,6 +139,8 @@ TEST_F(Switch, EachTapSlidesTheKnobOverAndTellsTheDelegate) {
     wait(0.3);
     EXPECT_GT(boxOf("switchButton.png").x, off.centre().x);
     tap(at(0.9f, 0.9f));
+    const Vec2 track = boxOf("switchBg.png").centre();
+    driver().swipe(track - Vec2(20, 0), track + Vec2(20, 0), 0.2);
     tapOn("switchBg.png");
     wait(0.3);
     EXPECT_EQ(boxOf("switchButton.png"), off);
