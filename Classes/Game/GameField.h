@@ -129,6 +129,9 @@ public:
     void setOperationState(Operation operation);
     /// No command waits, and no end of move is pending.
     bool isAtRest() const { return _commandQueue.empty() && !_endMovePending; }
+    /// Something has acted on the board, and the end of its move has not yet been reported. Within the delegate's
+    /// end of move: whether it ends such a move, rather than the further one that cash brings when it comes or goes.
+    bool hasMoveUnderWay() const { return _moveUnderWay; }
     void addMoney(int amount) { _delegate->addPoints(static_cast<float>(amount)); }
 
     // --- The supply
@@ -287,6 +290,7 @@ private:
     /// A node of its own, because the screens stop the board's actions.
     engine::Node* _endMoveTimer = nullptr;
     bool _endMovePending = false;
+    bool _moveUnderWay = false;
     engine::Clock::TimePoint _touchBeganTime;
     engine::Clock::TimePoint _touchEndedTime;
 

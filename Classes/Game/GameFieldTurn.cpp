@@ -26,7 +26,10 @@ constexpr int kCashTries = 5;
 
 } // namespace
 
-void GameField::enqueue(std::unique_ptr<GFCommand> command) { _commandQueue.push(std::move(command)); }
+void GameField::enqueue(std::unique_ptr<GFCommand> command) {
+    _commandQueue.push(std::move(command));
+    _moveUnderWay = true;
+}
 
 void GameField::executeCommands() {
     if (_commandQueue.empty()) return;
@@ -62,6 +65,7 @@ void GameField::cancelMove() {
     _commandQueue = {};
     _endMoveTimer->stopActions();
     _endMovePending = false;
+    _moveUnderWay = false;
 }
 
 void GameField::endMove() {
@@ -80,6 +84,8 @@ void GameField::endMove() {
         _moneySpawnCounter = 0;
         spawnRandomMoney();
     }
+    // What this end of move has queued is the board's own.
+    _moveUnderWay = false;
 }
 
 void GameField::chargeCompetitors() {

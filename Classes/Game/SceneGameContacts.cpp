@@ -108,7 +108,7 @@ bool SceneGame::applyInstantOperation(Operation operation) {
 void SceneGame::undoMove() {
     gameField->makeFlash(kWhite, 0.5f, {2, 2}, 1);
     // A move that has not ended yet is in neither record.
-    loadFromSaveGame(gameField->isAtRest() ? lastMoveState : state);
+    loadFromSaveGame(gameField->hasMoveUnderWay() ? state : lastMoveState);
 }
 
 void SceneGame::madeUserMoveOperation(Operation operation) {

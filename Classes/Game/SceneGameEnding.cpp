@@ -194,16 +194,16 @@ void SceneGame::useRescuePackage() {
     gameField->run(moveTo(0.5f, boardPosition));
     SoundManager::getInstance().playSound(sound::kBell);
 
-    // Neither leaving nor an undo may lead back to a game whose rescue is unspent.
-    saveGame();
-    lastMoveState = state;
-
     auto& store = SecureData::getInstance();
     if (store.getAmountOfRescuePackages() > 0) store.removeRescuePackage();
     rescuePackChanged();
     money = std::max(money, 0);
     addPoints(RescuePackageButton::kRescueMoney);
     gameField->removeAllCompetitors();
+
+    // Neither leaving nor an undo may lead back to the debt.
+    saveGame();
+    lastMoveState = state;
 }
 
 void SceneGame::grantRescuePackage() {

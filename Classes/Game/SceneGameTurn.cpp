@@ -102,7 +102,8 @@ void SceneGame::endMove() {
     if (money < 0) {
         setGameState(State::Bankrupt);
     } else {
-        lastMoveState = state;
+        // The further end of move that cash brings is not a move to undo.
+        if (gameField->hasMoveUnderWay()) lastMoveState = state;
         saveGame();
         if (isClassic()) checkClassicAchievements();
         updateEndGameButton();

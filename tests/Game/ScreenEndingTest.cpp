@@ -370,6 +370,21 @@ TEST_F(Rescue, ClearsTheDebtAndTheCompetitorsOnce) {
     EXPECT_FALSE(sees(kRescueButton));
 }
 
+TEST_F(Rescue, AnUndoRightAfterItKeepsTheRescue) {
+    setGamesPlayed(3);
+    SecureData::getInstance().addRescuePackage(1);
+    goBankrupt({.contacts = {8, -1, -1}});
+    choose(kRescueButton);
+    choose("Yes");
+    wait(3);
+    tapSlot(0);
+    EXPECT_EQ(board(), "s1 s4 . . n1");
+    EXPECT_EQ(money(), 25);
+    EXPECT_EQ(score(), 85);
+    swipe({1, 0}, {2, 0});
+    EXPECT_FALSE(sees("BANKRUPT"));
+}
+
 TEST_F(Rescue, NeedsThreeFinishedGamesAndAPackage) {
     setGamesPlayed(2);
     goBankrupt();

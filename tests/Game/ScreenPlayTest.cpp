@@ -22,6 +22,7 @@ using testing::AnyOf;
 using testing::Contains;
 using testing::EndsWith;
 using testing::Field;
+using testing::StartsWith;
 
 namespace {
 
@@ -279,6 +280,27 @@ TEST_F(Contacts, UndoTakesBackOneMoveEvenBeforeItHasEnded) {
         EXPECT_EQ(money(), 39);
         EXPECT_EQ(slot(0), "clock 10");
     }
+}
+
+TEST_F(Contacts, UndoTakesBackAMoveWhoseEndBroughtOrTookCash) {
+    // In each game the first move ends the wait that the undo has after a launch.
+    play({.board = "s4", .contacts = {8, -1, -1}, .moneySpawnCounter = 34});
+    swipe({0, 0}, {1, 0});
+    const std::string before = board();
+    swipe({1, 0}, {2, 0});
+    ASSERT_EQ(field().count(TokenType::Cash), 1);
+    tapSlot(0);
+    EXPECT_EQ(board(), before);
+    EXPECT_EQ(money(), 39);
+    EXPECT_EQ(slot(0), "clock 10");
+
+    play({.board = "s4 . . . $1", .contacts = {8, -1, -1}});
+    swipe({0, 0}, {1, 0});
+    swipe({1, 0}, {2, 0});
+    ASSERT_EQ(field().count(TokenType::Cash), 0);
+    tapSlot(0);
+    EXPECT_THAT(board(), StartsWith("s1 s4 . . $"));
+    EXPECT_EQ(money(), 39);
 }
 
 TEST_F(Contacts, UndoStopsAtThePositionRestoredAndAtTheStartOfTheGame) {
