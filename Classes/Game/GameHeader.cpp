@@ -236,6 +236,8 @@ void GameHeader::onTouchesEnded(Touch& touch) {
     if (!Rect{0, 0, strip.width, kTapHeight * strip.height}.contains(point)) return;
 
     for (int slot = 0; slot < kSlots; ++slot) {
+        // An empty slot has nothing to call.
+        if (contacts[slot]->getID() == Contact::kNoID) continue;
         if (point.x > kTapEdges[slot] * strip.width && point.x < kTapEdges[slot + 1] * strip.width) {
             delegate->GameHeaderDidTapItem(slot);
         }

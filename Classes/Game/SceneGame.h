@@ -125,6 +125,8 @@ private:
 
     /// The info label's tag while it shows a contact's prompt.
     static constexpr int kPromptTag = 5;
+    /// The info label's tag while it warns of bankruptcy.
+    static constexpr int kWarningTag = 6;
     /// Up to this score a game has hardly begun.
     static constexpr int kOpeningScore = 20;
     static constexpr float kMusicVolume = 0.6f;

@@ -65,9 +65,7 @@ void SceneGame::cancelContact() {
 }
 
 void SceneGame::hidePrompt() {
-    if (infoLabel->getTag() != kPromptTag) return;
-    infoLabel->setTag(0);
-    hideInfoLabel();
+    if (infoLabel->getTag() == kPromptTag) hideInfoLabel();
 }
 
 void SceneGame::deselectSlot() {

@@ -195,6 +195,8 @@ void SceneGame::showInfoLabel(const std::string& text, Color color) {
 }
 
 void SceneGame::hideInfoLabel() {
+    // Whatever it showed is on its way out.
+    infoLabel->setTag(0);
     infoLabel->stopActions();
     infoLabel->run(sequence(fadeOut(0.5f), vanish()));
 }

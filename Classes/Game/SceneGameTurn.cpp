@@ -67,8 +67,11 @@ void SceneGame::updateBankruptcyWarning() {
         if (infoLabel->isVisible()) hideInfoLabel();
         return;
     }
-    // The warning shares its place with "End Game", and is no help once that is all there is to do.
-    if (infoLabel->isVisible() || isTutorial() || ending || sellButton->isVisible()) return;
+    // A contact's prompt keeps its place. The warning shares its place with "End Game", and is no help once that is
+    // all there is to do.
+    const int shown = infoLabel->getTag();
+    if (shown == kWarningTag || shown == kPromptTag || isTutorial() || ending || sellButton->isVisible()) return;
+    infoLabel->setTag(kWarningTag);
     showInfoLabel(Localization::get("Near bankrupcy, do more fusions!"), ThemeHelper::ThemeColor("red"));
 }
 

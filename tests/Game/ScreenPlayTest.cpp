@@ -96,6 +96,19 @@ TEST_F(Playing, WarnsAtFiveAndGoesBankruptBelowZero) {
     EXPECT_TRUE(sees("BANKRUPT"));
 }
 
+TEST_F(Playing, TheWarningComesWithAContactsPriceAndAnEmptySlotLeavesItBe) {
+    play({.board = "s4 s2", .money = 15, .contacts = {0, -1, -1}});
+    tapSlot(0);
+    swipe({0, 0}, {1, 0});
+    ASSERT_EQ(money(), 5);
+    EXPECT_TRUE(sees(kWarning));
+    tapSlot(1);
+    EXPECT_TRUE(sees(kWarning));
+    EXPECT_EQ(header().getSelection(), GameHeader::kNoSlot);
+    swipe({1, 0}, {2, 0});
+    EXPECT_TRUE(sees(kWarning));
+}
+
 TEST_F(Playing, TheHeaderKeepsItsSizeAndADebtStaysRed) {
     play({.board = "s2 s2 / . / s4", .money = 11});
     const float height = find("11¶")->height;
