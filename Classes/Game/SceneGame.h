@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ protected:
 
     /// Shows a tip in a second, unless the player has seen it before.
     void offerTip(Tip tip);
+    /// Shows a notice in a second, unless the setting `key` says that the player has seen it.
+    void noticeOnce(const char* key, std::function<void()> show);
     /// Lets go of the contact that waits for its target, if there is one, and takes its prompt away.
     void cancelContact();
     /// Also shows it in the header.

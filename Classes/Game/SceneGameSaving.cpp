@@ -141,8 +141,8 @@ void SceneGame::loadFromSaveGame(const GameState& record) {
 
 void SceneGame::restoreContacts(const GameHeader::ContactIDs& ids) {
     gameHeader->setContacts(ids);
-    if (ids == activeContactIDs() || !setting::raiseOnce(setting::kTipContactChange)) return;
-    run(sequence(delay(kNoticeDelay), call([this] { showContactMessage(ContactMessage::OtherContacts, 0); })));
+    if (ids == activeContactIDs()) return;
+    noticeOnce(setting::kTipContactChange, [this] { showContactMessage(ContactMessage::OtherContacts, 0); });
 }
 
 void SceneGame::makeDemoScene() {

@@ -3,6 +3,7 @@
 #include "Game/GameStatistics.h"
 #include "Game/SceneGame.h"
 #include "Game/TippOverlay.h"
+#include "engine/core/Preferences.h"
 #include "services/AchievementNames.h"
 #include "services/GameManager.h"
 #include "services/Localization.h"
@@ -83,8 +84,15 @@ void SceneGame::updateNextToken() {
 }
 
 void SceneGame::offerTip(Tip tip) {
-    if (!setting::raiseOnce(kTipKeys.at(static_cast<std::size_t>(tip)))) return;
-    run(sequence(delay(kNoticeDelay), call([this, tip] { showTipp(tip); })));
+    noticeOnce(kTipKeys.at(static_cast<std::size_t>(tip)), [this, tip] { showTipp(tip); });
+}
+
+void SceneGame::noticeOnce(const char* key, std::function<void()> show) {
+    if (Preferences::shared().getBool(key)) return;
+    // A player who leaves before it shows has not seen it, and two causes in one second show it once.
+    run(sequence(delay(kNoticeDelay), call([key, show = std::move(show)] {
+                     if (setting::raiseOnce(key)) show();
+                 })));
 }
 
 void SceneGame::showTipp(Tip tip) {

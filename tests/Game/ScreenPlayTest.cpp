@@ -11,6 +11,7 @@
 #include "services/AchievementNames.h"
 #include "services/EventNames.h"
 #include "services/GameManager.h"
+#include "services/Localization.h"
 #include "services/SaveGameManager.h"
 #include "services/SettingKeys.h"
 #include "tests/support/GameScreen.h"
@@ -502,13 +503,13 @@ TEST_F(Resuming, AGameKeepsItsContactsOncePastTwentyPoints) {
     open();
     wait(1.5);
     EXPECT_EQ(slot(0), "swap 10");
-    EXPECT_FALSE(sees("Nice rival:"));
+    EXPECT_FALSE(sees(Localization::get("Nice rival:")));
 
     for (const bool firstTime : {true, false}) {
         play({.board = "s4", .score = 21, .contacts = {1, 2, 3}});
         wait(1.5);
         EXPECT_EQ(slot(0), "sell 25");
-        EXPECT_EQ(sees("Nice rival:"), firstTime);
+        EXPECT_EQ(sees(Localization::get("Nice rival:")), firstTime);
     }
 }
 
@@ -531,7 +532,7 @@ TEST_F(Resuming, PlaysWithoutAnyAchievementDefined) {
 TEST_F(Tips, EachShowsOnceASecondAfterItsCause) {
     launchGame();
     const struct {
-        const char* title;
+        std::string title;
         std::function<void()> cause;
     } cases[] = {
         {"Take your time", [this] { open(); }},
@@ -544,9 +545,17 @@ TEST_F(Tips, EachShowsOnceASecondAfterItsCause) {
              GameStatistics::getInstance().setValue(statistic::kGamesPlayed, 1);
              open();
          }},
+        {Localization::get("Nice rival:"),
+         [this] {
+             play({.board = "s4", .score = 21, .contacts = {1, 2, 3}});
+         }},
     };
     for (const auto& [title, cause] : cases) {
         SCOPED_TRACE(title);
+        // Leaving within the second keeps it for the next time.
+        cause();
+        pressBack();
+        ASSERT_EQ(screen(), "SceneMenu");
         cause();
         EXPECT_FALSE(sees("Ok"));
         wait(1.2);
