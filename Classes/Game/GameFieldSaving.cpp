@@ -17,8 +17,10 @@ void writeToken(const Token& token, int* cell) {
 }
 
 Token* readToken(const int* cell) {
-    // The record does not say what the token started as, so its initial value is 1.
+    // The record does not say what the token started as, so its initial value is 1. It has been on the board for a
+    // move at least, so a competitor pays from the first end of move on.
     auto* token = Token::create(1, TokenType::Stock);
+    token->isNew = false;
     token->setType(TokenType{cell[GameState::kCellType]});
     token->setValue(cell[GameState::kCellValue]);
     token->growthCounter = cell[GameState::kCellGrowthCounter];

@@ -57,7 +57,9 @@ bool hasSoundPlayer(const GameState& state) {
     const auto isContact = [](int id) { return id == Contact::kNoID || isCount(id); };
     return within(state.score, 0, kMaxTotal) && within(state.money, -kMaxTotal, kMaxTotal) &&
            isCount(state.rescuePackagesUsed) && std::ranges::all_of(state.contactIds, isContact) &&
-           std::ranges::all_of(state.cooldowns, isCount);
+           std::ranges::all_of(state.cooldowns, isCount) &&
+           within(state.contactsUsed, GameState::kContactsUnknown, GameState::kContactsUsed) &&
+           isCount(state.shieldedMoves);
 }
 
 } // namespace

@@ -15,6 +15,10 @@ struct GameState {
     /// The unused integer of a cell, and all five of an empty one.
     static constexpr int kEmpty = -1;
     static constexpr int kIntsPerStone = 2;
+    // What `contactsUsed` holds. A file from before the record kept it holds the first.
+    static constexpr int kContactsUnknown = 0;
+    static constexpr int kNoContactsUsed = 1;
+    static constexpr int kContactsUsed = 2;
 
     int width = 0;
     int height = 0;
@@ -23,6 +27,10 @@ struct GameState {
     int rescuePackagesUsed = 0;
     std::array<int, 3> contactIds{};
     std::array<int, 3> cooldowns{};
+    /// Whether the game has called a contact, as one of the values above.
+    int contactsUsed = kContactsUnknown;
+    /// The moves left before competitors may arrive again.
+    int shieldedMoves = 0;
     /// Row by row.
     std::vector<int> cells;
     /// The competitors still to come, each as its position and its value.

@@ -104,6 +104,8 @@ protected:
     void cancelContact();
     /// Also shows it in the header.
     void setCoolDown(int slot, int moves);
+    /// Keeps competitors away for this many moves; 0 lets them come again.
+    void setShield(int moves);
 
     /// A fresh game. With `restart` the header and the board make an entrance.
     virtual void reset(bool restart);

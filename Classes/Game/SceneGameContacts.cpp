@@ -93,10 +93,7 @@ bool SceneGame::applyInstantOperation(Operation operation) {
             updateNextToken();
             return true;
         case Operation::Undo: undoMove(); return true;
-        case Operation::Shield:
-            restrictedMoves = kShieldedMoves;
-            gameField->setPermissions(permission::kAll & ~permission::kCompetitors);
-            return true;
+        case Operation::Shield: setShield(kShieldedMoves); return true;
         case Operation::Bonus: addPoints(kBonusMoney); return true;
         case Operation::Corners: gameField->removeCorners(); return true;
         default: return false;
@@ -120,6 +117,11 @@ void SceneGame::madeUserMoveOperation(Operation operation) {
     gameField->skipCompetitorCostOnce = true;
     addPoints(-contact.getCost());
     deselectSlot();
+}
+
+void SceneGame::setShield(int moves) {
+    restrictedMoves = moves;
+    gameField->setPermissions(moves > 0 ? permission::kAll & ~permission::kCompetitors : permission::kAll);
 }
 
 void SceneGame::setCoolDown(int slot, int moves) {

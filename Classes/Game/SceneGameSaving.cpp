@@ -43,6 +43,12 @@ GameHeader::ContactIDs activeContactIDs() {
     return ids;
 }
 
+/// A file from before this was kept cannot tell, and gives the player the benefit of no doubt.
+bool hasCalledContacts(const GameState& record) {
+    if (record.contactsUsed != GameState::kContactsUnknown) return record.contactsUsed == GameState::kContactsUsed;
+    return std::ranges::any_of(record.contactIds, [](int id) { return id != Contact::kNoID; });
+}
+
 bool needsAdviceOnFusions() {
     return GameStatistics::getInstance().getValue(statistic::kGamesPlayed) > 0 &&
            HighscoreManager::getInstance().getHighscorePairForMode(mode::kClassic).score < kExpertScore;
@@ -65,7 +71,6 @@ void SceneGame::reset(bool restart) {
     score = 0;
     money = 0;
     marketValue = 0;
-    restrictedMoves = 0;
     rescuePackagesUsed = 0;
     contactUsed = false;
     state.contactIds = activeContactIDs();
@@ -74,7 +79,7 @@ void SceneGame::reset(bool restart) {
     addPoints(static_cast<float>(strategy->startMoney));
 
     gameField->clear();
-    gameField->setPermissions(permission::kAll);
+    setShield(0);
     gameField->addNewTokenAtGridPos(kFirstCell, Token::create(1, TokenType::Stock));
     gameField->generateNewNextToken();
     gameField->updateBackgroundColors();
@@ -105,6 +110,8 @@ void SceneGame::loadStateToGameState(GameState& record) {
     record.score = score;
     record.rescuePackagesUsed = rescuePackagesUsed;
     record.cooldowns = coolDowns;
+    record.contactsUsed = contactUsed ? GameState::kContactsUsed : GameState::kNoContactsUsed;
+    record.shieldedMoves = restrictedMoves;
     gameField->loadIntoGameState(record);
 }
 
@@ -128,6 +135,8 @@ void SceneGame::loadFromSaveGame(const GameState& record) {
     score = record.score;
     money = record.money;
     rescuePackagesUsed = record.rescuePackagesUsed;
+    contactUsed = hasCalledContacts(record);
+    setShield(record.shieldedMoves);
     if (score > kOpeningScore) restoreContacts(record.contactIds);
 
     for (int slot = 0; slot < GameHeader::kSlots; ++slot) {

@@ -127,7 +127,7 @@ void SceneGame::countMoveDown() {
     for (int slot = 0; slot < GameHeader::kSlots; ++slot) {
         if (coolDowns[slot] > 0) setCoolDown(slot, coolDowns[slot] - 1);
     }
-    if (restrictedMoves > 0 && --restrictedMoves == 0) gameField->setPermissions(permission::kAll);
+    if (restrictedMoves > 0) setShield(restrictedMoves - 1);
 }
 
 bool SceneGame::isAchieved(const std::string& id) {

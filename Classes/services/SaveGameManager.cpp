@@ -46,7 +46,9 @@ auto headerFields(State& state, Integer& wholeNonProfitValue) {
                       &state.contactIds[2],
                       &state.cooldowns[0],
                       &state.cooldowns[1],
-                      &state.cooldowns[2]};
+                      &state.cooldowns[2],
+                      &state.contactsUsed,
+                      &state.shieldedMoves};
 }
 
 /// Takes as many of `count` integers as there are, so that a false header never asks for more than the file holds.

@@ -237,7 +237,7 @@ TEST_F(Ending, FromEndGameOnNothingAnswersUntilTheGameIsOver) {
 }
 
 TEST_F(Ending, CashThatExpiresAfterEndGameDoesNotBankruptOrSave) {
-    play({.board = "s4 . c0 $0 / c0 c3", .money = 2, .next = "c0"});
+    play({.board = "s4 . c0 $0 / c0 c3", .money = 5, .next = "c0"});
     flick({0, 0}, {1, 0});
     for (int frame = 0; frame < 30 && !sees("End Game"); ++frame) driver().frame();
     tapOn("End Game");

@@ -478,6 +478,56 @@ TEST_F(Resuming, AGameGoesOnInANewProcessWithTheMoveThatWasUnderWay) {
     EXPECT_EQ(GameStatistics::getInstance().getValue(statistic::kMoneyTotal), 9);
 }
 
+TEST_F(Resuming, TheCompetitorsChargeFromTheFirstMoveOn) {
+    launchWithoutTips();
+    play({.board = "s4 / c3 c3 c3"});
+    swipe({0, 0}, {1, 0});
+    EXPECT_EQ(money(), 40);
+    pressBack();
+    open();
+    swipe({1, 0}, {2, 0});
+    EXPECT_EQ(money(), 30);
+}
+
+TEST_F(Resuming, AGameRemembersItsCallsAndTheShieldItPaidFor) {
+    launchWithoutTips();
+    play({.board = "s4 . s4", .score = 491, .contacts = {16, -1, -1}});
+    tapSlot(0);
+    swipe({0, 0}, {1, 0});
+    pressBack();
+    open();
+    swipe({1, 0}, {2, 0});
+    ASSERT_EQ(score(), 501);
+    EXPECT_FALSE(isAchieved(achievement::kWithoutContacts));
+
+    GameState shielded = Position{.board = "s4", .contacts = {15, -1, -1}}.toState();
+    shielded.stoneQueue = {0, 1, 1, 1, 2, 1, 3, 1, 4, 1, 5, 3};
+    shielded.stoneQueueSize = 6;
+    SaveGameManager::getInstance().saveGameStateForMode(shielded, mode::kTaxhaven);
+    open(mode::kTaxhaven);
+    tapSlot(0);
+    swipe({0, 0}, {1, 0});
+    pressBack();
+    open(mode::kTaxhaven);
+    for (int x = 1; x < 4; ++x) swipe({x, 0}, {x + 1, 0});
+    swipe({4, 0}, {4, 1});
+    swipe({4, 1}, {4, 2});
+    EXPECT_EQ(field().count(TokenType::Competitor), 0);
+    EXPECT_EQ(nextToken(), "c3");
+}
+
+TEST_F(Resuming, AnOlderSavedGameHasCalledTheContactsInItsSlots) {
+    launchWithoutTips();
+    for (const int contact : {16, Contact::kNoID}) {
+        GameState older = Position{.board = "s4 s4", .score = 501, .contacts = {contact, -1, -1}}.toState();
+        older.contactsUsed = GameState::kContactsUnknown;
+        SaveGameManager::getInstance().saveGameStateForMode(older, mode::kClassic);
+        open();
+        swipe({0, 0}, {1, 0});
+        EXPECT_EQ(isAchieved(achievement::kWithoutContacts), contact == Contact::kNoID) << contact;
+    }
+}
+
 TEST_F(Resuming, AnAchievementIsOnDiskByTheEndOfItsMoveInEveryMode) {
     launchWithoutTips();
     const auto expectSaved = [this] {

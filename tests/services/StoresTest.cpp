@@ -150,7 +150,7 @@ TEST_F(SavedGames, AreWrittenAsLittleEndianIntegers) {
 
 TEST_F(SavedGames, AreReadWhateverTheTagAndTheReservedIntegers) {
     integers[0] = 0;
-    integers[21] = integers[29] = 77;
+    integers[23] = integers[29] = 77;
     writeFile("gss_classic.sg", bytesOf(integers));
 
     GameState state;
@@ -185,6 +185,8 @@ TEST_F(SavedGames, WithImpossibleValuesDoNotCount) {
         {"non-profit value", 14, {-1}},
         {"contact", 17, {-2}},
         {"cooldown", 20, {-1}},
+        {"contacts used", 21, {-1, 3}},
+        {"shielded moves", 22, {-1}},
         {"type of the only token", kFirstCell, {2, 8}},
         {"token value", kFirstCell + 2, {}},
         {"growth", kFirstCell + 4, {-1}},

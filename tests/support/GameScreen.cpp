@@ -62,6 +62,7 @@ GameState Position::toState() const {
     state.contactIds = contacts;
     state.cooldowns = cooldowns;
     state.rescuePackagesUsed = rescuePackagesUsed;
+    state.contactsUsed = contactUsed ? GameState::kContactsUsed : GameState::kNoContactsUsed;
     return state;
 }
 

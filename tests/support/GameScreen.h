@@ -22,6 +22,7 @@ struct Position {
     std::array<int, 3> cooldowns{};
     std::string next = "s1";
     int rescuePackagesUsed = 0;
+    bool contactUsed = false;
     /// The ends of move since cash last appeared.
     int moneySpawnCounter = 0;
     int side = 5;
