@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 
 namespace engine::files {
@@ -16,11 +19,59 @@ namespace fs = std::filesystem;
 fs::path assetRootFolder;
 fs::path dataFolder;
 
-bool write(const std::string& path, std::string_view bytes) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return file.good();
+/// As for any file that the process makes, the umask takes its share.
+constexpr mode_t kFileMode = 0666;
+/// How many folders that stand in the way of a file are kept aside, each under a name of its own.
+constexpr int kMostFoldersAside = 100;
+
+/// A folder where one of our files goes is none of our making. An empty one goes, and one with something in it is
+/// kept whole under another name, so that the file can be saved again.
+bool clearFolder(const std::string& path) {
+    if (::rmdir(path.c_str()) == 0) return true;
+    if (errno != ENOTEMPTY && errno != EEXIST) return false;
+    // A rename replaces an empty folder, and nothing else that could stand at `aside`.
+    std::string aside = path + ".aside";
+    for (int number = 2; std::rename(path.c_str(), aside.c_str()) != 0; ++number) {
+        if (number > kMostFoldersAside) return false;
+        aside = path + ".aside" + std::to_string(number);
+    }
+    logLine("Moved the folder " + path + " out of the way to " + aside);
+    return true;
+}
+
+/// A new file of our own at `path`: never one reached through a link, nor one that another process holds open.
+int createAlone(const std::string& path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    const int file = ::open(path.c_str(), kFlags, kFileMode);
+    if (file >= 0 || errno != EEXIST) return file;
+
+    // What a cut-off write left, or anything else that has taken the name.
+    const bool cleared = ::unlink(path.c_str()) == 0 || ((errno == EISDIR || errno == EPERM) && clearFolder(path));
+    return cleared ? ::open(path.c_str(), kFlags, kFileMode) : -1;
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+/// Until the folder itself is on the disk, a power cut may undo a rename or a removal in it.
+bool syncFolderOf(const std::string& path) {
+    const auto folder = fs::path(path).parent_path();
+    const int descriptor = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+
+bool moveInto(const std::string& temporary, const std::string& path) {
+    if (std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    return errno == EISDIR && clearFolder(path) && std::rename(temporary.c_str(), path.c_str()) == 0;
 }
 
 } // namespace
@@ -58,15 +109,22 @@ std::string readAsset(std::string_view name) {
 
 bool replace(const std::string& path, std::string_view bytes) {
     const std::string temporary = path + ".temp";
-    if (write(temporary, bytes) && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
+    const int file = createAlone(temporary);
+    // The data must be on the disk before the rename, or a power cut can leave the new name on an empty file.
+    bool written = file >= 0 && writeAll(file, bytes) && ::fsync(file) == 0;
+    if (file >= 0 && ::close(file) != 0) written = false;
+    if (written && moveInto(temporary, path) && syncFolderOf(path)) return true;
 
     logLine("Cannot write " + path + ": " + std::strerror(errno));
-    remove(temporary);
+    if (file >= 0) ::unlink(temporary.c_str());
     return false;
 }
 
 void remove(const std::string& path) {
-    if (exists(path) && std::remove(path.c_str()) != 0) logLine("Cannot remove " + path + ": " + std::strerror(errno));
+    if (!exists(path)) return;
+    if (std::remove(path.c_str()) != 0 || !syncFolderOf(path)) {
+        logLine("Cannot remove " + path + ": " + std::strerror(errno));
+    }
 }
 
 } // namespace engine::files

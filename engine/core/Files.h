@@ -20,8 +20,11 @@ std::optional<std::string> read(const std::string& path);
 /// A missing asset is logged and reads as empty.
 std::string readAsset(std::string_view name);
 
-/// Writes `path` + ".temp" and renames it to `path` once it is complete. A failure is logged and keeps the old file.
+/// Writes `path` + ".temp", syncs it, renames it to `path` and syncs the folder, so that after a power cut `path`
+/// holds the old bytes or the new, whole. Never writes through a link or into another's file; a folder that stands at
+/// either name goes when it is empty and is moved aside whole otherwise. A failure is logged and keeps the old file.
 [[nodiscard]] bool replace(const std::string& path, std::string_view bytes);
+/// Also syncs the folder, so that a power cut cannot bring the file back.
 void remove(const std::string& path);
 
 } // namespace engine::files

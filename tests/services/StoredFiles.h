@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 /// Turns a scrambled store's text into its bytes, and back.
@@ -9,14 +10,20 @@ inline std::string scrambled(std::string text) {
     return text;
 }
 
-/// While it exists, the file at `path` cannot be replaced: a folder stands where its temporary file would go.
+/// While it exists, no file in the folder of `path` can be written or read: a plain file stands where the folder was.
 class WriteBlock {
 public:
-    explicit WriteBlock(const std::string& path) : _folder(path + ".temp") {
-        std::filesystem::create_directory(_folder);
+    explicit WriteBlock(const std::string& path)
+        : _folder(std::filesystem::path(path).parent_path()), _aside(_folder.string() + ".blocked") {
+        std::filesystem::rename(_folder, _aside);
+        std::ofstream{_folder};
     }
-    ~WriteBlock() { std::filesystem::remove(_folder); }
+    ~WriteBlock() {
+        std::filesystem::remove(_folder);
+        std::filesystem::rename(_aside, _folder);
+    }
 
 private:
-    std::string _folder;
+    std::filesystem::path _folder;
+    std::filesystem::path _aside;
 };

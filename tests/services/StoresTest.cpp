@@ -227,9 +227,11 @@ TEST_F(SavedGames, CountOnlyInAModeThatHasTheirBoardAndLevel) {
 
 TEST_F(SavedGames, AFailedWriteKeepsTheEarlierGame) {
     store.saveGameStateForMode(game, "classic");
-    const WriteBlock block(path("gss_classic.sg"));
-    game.score = 301;
-    store.saveGameStateForMode(game, "classic");
+    {
+        const WriteBlock block(path("gss_classic.sg"));
+        game.score = 301;
+        store.saveGameStateForMode(game, "classic");
+    }
     EXPECT_EQ(readFile("gss_classic.sg"), bytesOf(integers));
 }
 
@@ -307,10 +309,12 @@ TEST_F(Highscores, BestValuesOutliveClearingAndARestart) {
 
 TEST_F(Highscores, AFailedWriteKeepsTheFileAndTheRow) {
     scores().insertNewHighscore(10, 1, "Ann", "classic");
-    const WriteBlock block(path("classic.qtb"));
-    LogCapture log;
-    EXPECT_EQ(scores().insertNewHighscore(120, 1, "Bob", "classic"), 0);
-    EXPECT_THAT(log.text(), HasSubstr("Could not save leaderboard to disk"));
+    {
+        const WriteBlock block(path("classic.qtb"));
+        LogCapture log;
+        EXPECT_EQ(scores().insertNewHighscore(120, 1, "Bob", "classic"), 0);
+        EXPECT_THAT(log.text(), HasSubstr("Could not save leaderboard to disk"));
+    }
     EXPECT_EQ(readFile("classic.qtb"), record("Ann", k10));
     EXPECT_THAT(rows("classic", 2), ElementsAre("Bob 120", "Ann 10"));
 }

@@ -156,7 +156,7 @@ private:
             std::fflush(nullptr);
             _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
         };
-        if (GetParam() == faults::Kind::Kill && step != faults::kNever) {
+        if (faults::endsTheProcess(GetParam()) && step != faults::kNever) {
             EXPECT_EXIT(life(), ::testing::KilledBySignal(SIGKILL), "");
         } else {
             inEarlierProcess(life);
@@ -225,3 +225,6 @@ TEST_P(InterruptedWrites, AFinishedGameIsOnTheLeaderboardOrCanBeFinishedAgain) {
 INSTANTIATE_TEST_SUITE_P(Kill, InterruptedWrites, ::testing::Values(faults::Kind::Kill));
 INSTANTIATE_TEST_SUITE_P(Hiccup, InterruptedWrites, ::testing::Values(faults::Kind::Hiccup));
 INSTANTIATE_TEST_SUITE_P(FullDisk, InterruptedWrites, ::testing::Values(faults::Kind::FullDisk));
+INSTANTIATE_TEST_SUITE_P(PowerCut, InterruptedWrites, ::testing::Values(faults::Kind::PowerCut));
+INSTANTIATE_TEST_SUITE_P(PowerCutUndoingRenames, InterruptedWrites,
+                         ::testing::Values(faults::Kind::PowerCutUndoingRenames));
