@@ -59,13 +59,20 @@ void Label::layOut() {
 
 TextMotion Label::trackMotion(const Transform& toWorld) {
     const Clock::TimePoint now = Clock::now();
+    // Drawn again in the same frame, as for a screenshot, the text looks as it did the first time.
+    if (now == _lastDrawn && toWorld.columns == _lastToWorld.columns) return _motion;
+
     const bool drawnLately =
         std::abs(Clock::secondsBetween(std::exchange(_lastDrawn, now), now)) < kLongestFrameSeconds;
     const glm::mat3x2 before = std::exchange(_lastToWorld, toWorld).columns;
 
-    if (!drawnLately || before == toWorld.columns) return TextMotion::Resting;
-    return before[0] == toWorld.columns[0] && before[1] == toWorld.columns[1] ? TextMotion::Moving
-                                                                              : TextMotion::Scaling;
+    if (!drawnLately || before == toWorld.columns) {
+        _motion = TextMotion::Resting;
+    } else {
+        _motion = before[0] == toWorld.columns[0] && before[1] == toWorld.columns[1] ? TextMotion::Moving
+                                                                                     : TextMotion::Scaling;
+    }
+    return _motion;
 }
 
 void Label::draw(Renderer& renderer, const DrawState& state) {

@@ -58,6 +58,7 @@ private:
 
     Transform _lastToWorld;
     Clock::TimePoint _lastDrawn;
+    TextMotion _motion = TextMotion::Resting;
 };
 
 } // namespace engine

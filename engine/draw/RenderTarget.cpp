@@ -29,9 +29,15 @@ RenderTarget::~RenderTarget() {
     if (hasGraphicsContext()) glDeleteFramebuffers(1, &_surface.framebuffer);
 }
 
-void RenderTarget::clear(ColorF color) { _surface.clear(color); }
+void RenderTarget::clear(ColorF color) {
+    _surface.clear(color);
+    _texture->noteNewPixels();
+}
 
-void RenderTarget::render(Node& node) { Renderer::shared().render(node, _surface); }
+void RenderTarget::render(Node& node) {
+    Renderer::shared().render(node, _surface);
+    _texture->noteNewPixels();
+}
 
 Image RenderTarget::readPixels() const { return _surface.read(); }
 

@@ -67,27 +67,60 @@ Renderer& Renderer::shared() {
 
 void Renderer::beginFrame(Rect viewport) {
     _window = {0, viewport, visibleSize()};
-    _window.clear(ColorF::from(kBlack));
-    _drawCalls = 0;
+    _frameList.clear();
     ++_frame;
 }
 
 void Renderer::render(Node& root) {
     begin(_window);
     root.visit(*this, {});
-    _drawCalls += flush(_window);
+    collect(_window.area, _frameList);
 }
 
 void Renderer::render(Node& root, const Surface& surface) {
     begin(surface);
     root.visit(*this, {root.parent() ? root.parent()->worldTransform() : Transform{}});
-    flush(surface);
+    collect(surface.area, _targetList);
+    surface.bind();
+    draw(_targetList);
+    _targetList.clear();
 }
 
 void Renderer::fill(ColorF color) {
     begin(_window);
     submit({.texture = whitePixel(), .color = color}, {}, _bounds, whitePixel()->wholeRect());
-    _drawCalls += flush(_window);
+    collect(_window.area, _frameList);
+}
+
+bool Renderer::endFrame() {
+    if (showsWhatWasDrawn()) return false;
+    _window.clear(ColorF::from(kBlack));
+    _drawCalls = draw(_frameList);
+    _shownIsLost = false;
+    _shownViewport = _window.viewport;
+    _shownTriangles.swap(_frameList.triangles);
+    return true;
+}
+
+/// Also records the looks of this frame's batches.
+bool Renderer::showsWhatWasDrawn() {
+    const auto& batches = _frameList.batches;
+    bool same = !_shownIsLost && _window.viewport == _shownViewport && batches.size() == _shownLooks.size() &&
+                _frameList.triangles == _shownTriangles;
+    _shownLooks.resize(batches.size());
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        const Batch& batch = batches[i];
+        const BatchLook look{
+            .texture = batch.texture->stamp(),
+            .shader = batch.shader ? batch.shader->stamp() : 0,
+            .vertexCount = batch.vertexCount,
+            .blended = batch.blended,
+            .shrunk = batch.shrunk,
+        };
+        same = same && look == _shownLooks[i];
+        _shownLooks[i] = look;
+    }
+    return same;
 }
 
 Image Renderer::readFrame() { return _window.read(); }
@@ -186,35 +219,36 @@ void Renderer::sortPolygons(int first) {
     });
 }
 
-int Renderer::flush(const Surface& surface) {
+void Renderer::collect(Size area, DrawList& list) {
     sortPolygons(0);
-    buildTriangles(surface.area);
-    surface.bind();
-    const int calls = drawBatches();
-    _polygons.clear();
-    _corners.clear();
-    return calls;
-}
-
-void Renderer::buildTriangles(Size area) {
     const Vec2 toDevice{2 / area.width, 2 / area.height};
     for (Vertex& corner : _corners) corner.position = corner.position * toDevice - 1.0f;
 
-    _triangles.clear();
+    const Polygon* lead = nullptr;
     for (const Polygon& polygon : _polygons) {
+        if (!lead || polygon.texture.get() != lead->texture || polygon.shader != lead->shader) {
+            lead = &polygon;
+            list.batches.push_back({.texture = polygon.texture, .shader = polygon.shader});
+        }
+        Batch& batch = list.batches.back();
+        batch.blended |= polygon.blended;
+        batch.shrunk |= polygon.shrunk;
         for (int i = polygon.firstCorner + 2; i < polygon.firstCorner + polygon.cornerCount; ++i) {
-            _triangles.push_back(_corners[polygon.firstCorner]);
-            _triangles.push_back(_corners[i - 1]);
-            _triangles.push_back(_corners[i]);
+            list.triangles.push_back(_corners[polygon.firstCorner]);
+            list.triangles.push_back(_corners[i - 1]);
+            list.triangles.push_back(_corners[i]);
+            batch.vertexCount += 3;
         }
     }
+    _polygons.clear();
+    _corners.clear();
 }
 
-int Renderer::drawBatches() {
-    if (_triangles.empty()) return 0;
+int Renderer::draw(const DrawList& list) {
+    if (list.triangles.empty()) return 0;
 
     // The vertices stay in our memory: the driver streams them, and never has to wait for a buffer that is in use.
-    const Vertex& base = _triangles.front();
+    const Vertex& base = list.triangles.front();
     glVertexAttribPointer(Shader::kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &base.position);
     glVertexAttribPointer(Shader::kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &base.texCoord);
     glVertexAttribPointer(Shader::kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), base.color.data());
@@ -223,26 +257,20 @@ int Renderer::drawBatches() {
     }
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
-    int calls = 0;
     int firstVertex = 0;
-    for (auto next = _polygons.begin(); next != _polygons.end(); ++calls) {
-        const Polygon& lead = *next;
-        bool blended = false;
-        bool shrunk = false;
-        int vertexCount = 0;
-        for (; next != _polygons.end() && next->texture.get() == lead.texture && next->shader == lead.shader; ++next) {
-            blended |= next->blended;
-            shrunk |= next->shrunk;
-            vertexCount += 3 * (next->cornerCount - 2);
-        }
-
-        lead.shader ? lead.shader->use() : Shader::standard().use();
-        lead.texture->bind(shrunk);
-        blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-        glDrawArrays(GL_TRIANGLES, firstVertex, vertexCount);
-        firstVertex += vertexCount;
+    for (const Batch& batch : list.batches) {
+        batch.shader ? batch.shader->use() : Shader::standard().use();
+        batch.texture->bind(batch.shrunk);
+        batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+        glDrawArrays(GL_TRIANGLES, firstVertex, batch.vertexCount);
+        firstVertex += batch.vertexCount;
     }
-    return calls;
+    return static_cast<int>(list.batches.size());
+}
+
+void Renderer::DrawList::clear() {
+    triangles.clear();
+    batches.clear();
 }
 
 } // namespace engine

@@ -21,20 +21,28 @@ struct Paint {
 };
 
 /// Turns trees of nodes into as few draw calls as their order allows. Needs the window's context.
+///
+/// A frame in the window is gathered first and drawn at its end, and only when it would show something new: other
+/// vertices, textures, shaders or blending than the last frame drawn, or textures and uniforms that have changed since
+/// (see `freshStamp`). So a screen at rest costs the walk of its tree, and no pixel.
 class Renderer {
 public:
     static Renderer& shared();
 
     /// Starts a black frame in the window, with the view mapped to the pixels of `viewport`.
     void beginFrame(Rect viewport);
-    /// Draws `root` and all below it, sorted by global Z, over what is there.
+    /// Adds `root` and all below it, sorted by global Z, over what is there.
     void render(Node& root);
     /// Lays a colour over the whole view.
     void fill(ColorF color);
+    /// Draws the frame unless it would show just what the last frame drawn shows. Returns whether it drew.
+    bool endFrame();
+    /// Has the next frame drawn even if it shows nothing new: the window has lost its picture, or it is to be read.
+    void forgetLastFrame() { _shownIsLost = true; }
 
-    /// The viewport's pixels, as drawn so far.
+    /// The viewport's pixels, as the last frame drawn left them.
     Image readFrame();
-    /// Since `beginFrame`, not counting what went into render targets.
+    /// Of the last frame drawn into the window, not counting what went into render targets.
     int drawCalls() const { return _drawCalls; }
 
     // --- For the nodes that draw
@@ -52,7 +60,7 @@ public:
     bool canShow(const Rect& box) const { return _bounds.width > 0 && _bounds.overlaps(box); }
     /// Of the surface that is being drawn.
     Vec2 pixelsPerUnit() const { return _pixelsPerUnit; }
-    /// How many frames have begun.
+    /// How many frames have begun, drawn or not.
     long frame() const { return _frame; }
 
 private:
@@ -60,6 +68,36 @@ private:
         Vec2 position;
         Vec2 texCoord;
         std::array<std::uint8_t, 4> color;
+
+        bool operator==(const Vertex&) const = default;
+    };
+
+    /// Neighbours that go in one draw call.
+    struct Batch {
+        Ref<Texture> texture;
+        ShaderState* shader = nullptr;
+        int vertexCount = 0;
+        bool blended = false;
+        bool shrunk = false;
+    };
+
+    /// Triangles in drawing order, and the batches that they fall into.
+    struct DrawList {
+        std::vector<Vertex> triangles;
+        std::vector<Batch> batches;
+
+        void clear();
+    };
+
+    /// What a batch shows, down to the pixels of its texture and the values of its uniforms.
+    struct BatchLook {
+        std::uint64_t texture = 0;
+        std::uint64_t shader = 0;
+        int vertexCount = 0;
+        bool blended = false;
+        bool shrunk = false;
+
+        bool operator==(const BatchLook&) const = default;
     };
 
     /// A quad, or the convex part of it that clipping has left.
@@ -91,10 +129,11 @@ private:
     void begin(const Surface& surface);
     void cutCorners(int firstCorner, const HalfPlane& side);
     void sortPolygons(int first);
-    /// Draws and forgets what has been submitted, and returns the number of draw calls.
-    int flush(const Surface& surface);
-    void buildTriangles(Size area);
-    int drawBatches();
+    /// Moves what has been submitted to the end of `list`, in batches.
+    void collect(Size area, DrawList& list);
+    /// Returns the number of draw calls.
+    static int draw(const DrawList& list);
+    bool showsWhatWasDrawn();
 
     Surface _window;
     Vec2 _pixelsPerUnit{1, 1};
@@ -105,8 +144,15 @@ private:
     // These keep their capacity, so that a frame like the last one allocates nothing.
     std::vector<Polygon> _polygons;
     std::vector<Vertex> _corners;
-    std::vector<Vertex> _triangles;
     std::vector<Clip> _clips;
+    DrawList _frameList;
+    DrawList _targetList;
+
+    // The last frame drawn into the window.
+    bool _shownIsLost = true;
+    Rect _shownViewport;
+    std::vector<Vertex> _shownTriangles;
+    std::vector<BatchLook> _shownLooks;
 };
 
 } // namespace engine

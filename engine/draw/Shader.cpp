@@ -132,6 +132,7 @@ void ShaderState::set(const std::string& uniform, Texture* value) {
 }
 
 void ShaderState::store(const std::string& name, Value value) {
+    _stamp = freshStamp();
     const auto known = std::ranges::find(_uniforms, name, &Uniform::name);
     if (known != _uniforms.end()) {
         known->value = std::move(value);
@@ -147,6 +148,15 @@ void ShaderState::use() const {
         uploader.location = uniform.location;
         if (uniform.location >= 0) std::visit(uploader, uniform.value);
     }
+}
+
+std::uint64_t ShaderState::stamp() const {
+    std::uint64_t newest = _stamp;
+    for (const Uniform& uniform : _uniforms) {
+        if (const auto* texture = std::get_if<Ref<Texture>>(&uniform.value))
+            newest = std::max(newest, (*texture)->stamp());
+    }
+    return newest;
 }
 
 } // namespace engine

@@ -54,6 +54,8 @@ public:
     bool hasShader() const { return _shader != nullptr; }
     /// Makes the shader current with these values. Their textures take the units from 1 up.
     void use() const;
+    /// Changes whenever a value is set or a texture among them changes, and differs from that of any other state.
+    std::uint64_t stamp() const;
 
 private:
     using Value = std::variant<float, Vec2, glm::vec3, ColorF, Ref<Texture>>;
@@ -68,6 +70,7 @@ private:
 
     Ref<Shader> _shader;
     std::vector<Uniform> _uniforms;
+    std::uint64_t _stamp = freshStamp();
 };
 
 } // namespace engine

@@ -95,6 +95,11 @@ int wrapMode(Wrap wrap) { return wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_
 
 } // namespace
 
+std::uint64_t freshStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 Texture* Texture::load(const std::string& asset) {
     Ref<Texture>& texture = cache()[asset];
     if (!texture) texture = make<Texture>(Image::load(asset).value_or(transparentPixel()));
@@ -135,13 +140,20 @@ void Texture::create(int width, int height) {
     setWrap(Wrap::Clamp, Wrap::Clamp);
 }
 
+void Texture::setFilter(Filter filter) {
+    _filter = filter;
+    noteNewPixels();
+}
+
 void Texture::setWrap(Wrap horizontal, Wrap vertical) {
+    noteNewPixels();
     glBindTexture(GL_TEXTURE_2D, _handle);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrapMode(horizontal));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrapMode(vertical));
 }
 
 void Texture::write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+    noteNewPixels();
     bind(false);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }

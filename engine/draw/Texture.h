@@ -14,6 +14,10 @@ struct Image;
 enum class Filter { Smooth, Nearest };
 enum class Wrap { Clamp, Repeat };
 
+/// A number never handed out before. Whatever changes how a texture or a shader state draws takes a new one, so that
+/// the renderer can tell a frame that would show something new from the last one it drew.
+std::uint64_t freshStamp();
+
 /// A picture on the graphics card, premultiplied. Starts smooth and clamped.
 class Texture : public Counted {
 public:
@@ -32,13 +36,17 @@ public:
 
     Size size() const { return _size; }
     Rect wholeRect() const { return {0, 0, _size.width, _size.height}; }
-    void setFilter(Filter filter) { _filter = filter; }
+    void setFilter(Filter filter);
     void setWrap(Wrap horizontal, Wrap vertical);
 
     // --- For the renderer
 
     /// Replaces a rectangle of a canvas with premultiplied RGBA.
     void write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+    /// Its pixels have changed on the graphics card, as when it was drawn into.
+    void noteNewPixels() { _stamp = freshStamp(); }
+    /// Changes with its pixels and with how it is sampled, and differs from that of any other texture.
+    std::uint64_t stamp() const { return _stamp; }
     /// Binds it to the active unit. Its mipmaps, which cost time to sample, are used only when it is to be drawn
     /// `shrunk`.
     void bind(bool shrunk);
@@ -49,6 +57,7 @@ private:
     void create(int width, int height);
 
     unsigned _handle = 0;
+    std::uint64_t _stamp = freshStamp();
     Size _size;
     Filter _filter = Filter::Smooth;
     /// The minifying filter that GL has now.

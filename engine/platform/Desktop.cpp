@@ -82,7 +82,13 @@ void handleWindow(const SDL_WindowEvent& window, Runtime& runtime) {
         case SDL_WINDOWEVENT_HIDDEN: runtime.enterBackground(); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: runtime.enterForeground(); break;
+        case SDL_WINDOWEVENT_SHOWN:
+            runtime.enterForeground();
+            Director::redraw();
+            break;
+        // What the window showed is gone, and a frame at rest would not bring it back.
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Director::redraw(); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: runtime.input().touchCancelled(); break;
         default: break;
     }
@@ -122,8 +128,8 @@ void runFrames(Runtime& runtime) {
             lastFrame = Pace::now();
             continue;
         }
-        director.draw();
-        director.window()->present();
+        // A frame that shows nothing new is not presented; the loop sleeps out its time all the same.
+        if (director.draw()) director.window()->present();
 
         const auto interval = std::chrono::round<Pace::duration>(Seconds(director.frameInterval()));
         nextFrame = std::max(nextFrame + interval, Pace::now());

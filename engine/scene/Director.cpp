@@ -103,13 +103,16 @@ void Director::sendToNodes(std::string_view event) const {
     }
 }
 
-void Director::draw() {
+bool Director::draw() {
     auto& renderer = Renderer::shared();
     renderer.beginFrame(_window->viewport());
     if (Scene* shown = scene()) renderer.render(*shown);
     if (_leaving) renderer.fill(ColorF::from(_fade.color, 1 - std::abs(2 * _fade.elapsed / _fade.seconds - 1)));
     if (_notificationNode) renderer.render(*_notificationNode);
+    return renderer.endFrame();
 }
+
+void Director::redraw() { Renderer::shared().forgetLastFrame(); }
 
 void Director::clearStage() {
     _next = nullptr;

@@ -46,8 +46,11 @@ public:
     void runPostedTasks();
     /// Moves the scenes on: first every timer, then every action.
     void update(float seconds);
-    /// Draws the frame into the window, which is yet to present it.
-    void draw();
+    /// Draws the frame into the window, which is yet to present it, unless it would show just what the last frame
+    /// drawn shows. Returns whether it drew.
+    bool draw();
+    /// Has the next frame drawn even if it shows nothing new: the window has lost its picture, or it is to be read.
+    static void redraw();
     /// Takes everything off the stage.
     void clearStage();
 

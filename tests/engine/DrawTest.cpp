@@ -6,6 +6,7 @@
 #include "engine/draw/RenderTarget.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SpriteSheets.h"
+#include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
 #include "tests/engine/Canvas.h"
 
@@ -105,8 +106,12 @@ TEST_F(Drawing, TranslucentPicturesBlendAndAdditiveOnesAdd) {
     glass->setBlend(Blend::Additive);
     EXPECT_TRUE(isAbout(colorAt({50, 50}), {64, 0, 255}));
 
-    Renderer::shared().fill({0, 1, 0, 0.5f});
-    EXPECT_TRUE(isAbout(Renderer::shared().readFrame().colorAt(50, 910), {32, 128, 128}));
+    auto& renderer = Renderer::shared();
+    renderer.beginFrame(Director::shared().window()->viewport());
+    renderer.render(*scene);
+    renderer.fill({0, 1, 0, 0.5f});
+    ASSERT_TRUE(renderer.endFrame());
+    EXPECT_TRUE(isAbout(renderer.readFrame().colorAt(50, 910), {32, 128, 128}));
 }
 
 TEST_F(Drawing, SpritesStandUprightAndFlipCutAndTile) {
@@ -160,12 +165,54 @@ TEST_F(Drawing, AFrameAtRestAllocatesNothing) {
         driver().frame();
         Director::shared().draw();
     };
-    frame();
+    // The software renderer compiles what a draw call needs over the first frames that make it.
+    for (int i = 0; i < 5; ++i) frame();
 
     const long before = allocations;
     for (int i = 0; i < 5; ++i) frame();
     EXPECT_EQ(allocations, before);
     EXPECT_GT(before, 0) << "the counter is not in use";
+}
+
+TEST_F(Drawing, OnlyAFrameThatShowsSomethingNewIsDrawn) {
+    const auto drawn = [] { return Director::shared().draw(); };
+    auto* sprite = addAtOrigin(quarters());
+    auto* target = scene->add(make<RenderTarget>(50, 50, RenderTarget::Mapping::PixelForPixel));
+    target->setPosition({200, 0});
+    auto* canvas = make<Texture>(1, 1);
+    auto* shown = scene->add(Sprite::create(canvas));
+    shown->place({0, 0}, {300, 0});
+    shown->setScale(50);
+    auto* state = make<ShaderState>(&Shader::standard());
+    sprite->setShader(state);
+    EXPECT_TRUE(drawn());
+    EXPECT_FALSE(drawn());
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a move",
+         [&] {
+             sprite->setPosition({1, 0});
+         }},
+        {"a tint", [&] { sprite->setColor(kRed); }},
+        {"a drawing into a target", [&] { target->render(*block(kGreen)); }},
+        {"a cleared target", [&] { target->clear({}); }},
+        {"pixels written into a texture",
+         [&] {
+             canvas->write(0, 0, 1, 1, std::array<std::uint8_t, 4>{255, 0, 0, 255});
+         }},
+        {"a filter", [&] { sprite->texture()->setFilter(Filter::Nearest); }},
+        {"a uniform", [&] { state->set("gain", 1.0f); }},
+        {"a picture lost", [] { Director::redraw(); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(drawn()) << change;
+        EXPECT_FALSE(drawn()) << change;
+    }
+    EXPECT_EQ(colorAt({325, 25}), kRed) << "the canvas";
 }
 
 TEST_F(Drawing, ClipsCutTheirChildrenAndNest) {

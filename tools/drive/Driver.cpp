@@ -88,9 +88,9 @@ void Driver::frame() {
 }
 
 void Driver::draw() {
-    Director::shared().draw();
+    if (!Director::shared().draw()) return;
     Director::shared().window()->present();
-    _drawCalls = Renderer::shared().drawCalls();
+    ++_presented;
 }
 
 void Driver::wait(double seconds) {
@@ -138,9 +138,13 @@ void Driver::backspace() {
 }
 
 Image Driver::shot() {
-    draw();
+    // Also when the frame was not drawn, or the game runs without drawing.
+    Director::redraw();
+    Director::shared().draw();
     return Renderer::shared().readFrame();
 }
+
+int Driver::drawCalls() { return Renderer::shared().drawCalls(); }
 
 Look Driver::look() {
     Look look;

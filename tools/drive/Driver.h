@@ -66,8 +66,10 @@ public:
     /// Everything heard since the launch, left and right in turn.
     const std::vector<std::int16_t>& recording() const { return _recording; }
     long frames() const { return _frames; }
-    /// Of the last frame drawn.
-    int drawCalls() const { return _drawCalls; }
+    /// How many frames have been put on the screen. A frame that would show nothing new is not, nor is a `shot`.
+    long presented() const { return _presented; }
+    /// Of the last frame drawn, by a frame or by `shot`.
+    static int drawCalls();
     /// Whether the application has ended itself.
     static bool hasEnded();
 
@@ -78,7 +80,7 @@ private:
     engine::Runtime _runtime;
     std::vector<std::int16_t> _recording;
     long _frames = 0;
-    int _drawCalls = 0;
+    long _presented = 0;
 };
 
 } // namespace drive

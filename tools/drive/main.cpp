@@ -98,6 +98,7 @@ void look(Driver& /*driver*/, Command& command) {
 
 void stats(Driver& driver, Command& command) {
     command.answer["frames"] = driver.frames();
+    command.answer["presented"] = driver.presented();
     command.answer["nodes"] = Node::liveCount();
     command.answer["drawCalls"] = driver.drawCalls();
 }
