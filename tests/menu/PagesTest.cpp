@@ -349,13 +349,13 @@ TEST_F(SettingsPage, SignsInAndReplaysTheTutorialWithItsTips) {
     EXPECT_EQ(settings.getInt(setting::kTutorialStep), 1);
 }
 
-TEST_F(SettingsPage, ASwipeAcrossTheTutorialButtonOnlyMovesThePages) {
+TEST_F(SettingsPage, ASwipeAcrossItsButtonsOnlyMovesThePages) {
     launchGame();
     auto& settings = Preferences::shared();
     settings.setBool(setting::kTipLawsuits, true);
     openPage();
 
-    // To the right the contacts page comes in; to the left there is no page, and this one slides back.
+    // To the left there is no page beyond this last one, which slides back; to the right the contacts page comes in.
     for (const float direction : {-1.0f, 1.0f}) {
         const Vec2 middle = find("TUTORIAL").value().centre();
         const Vec2 half{direction * 0.15f * options.size.width, 0};
@@ -367,6 +367,16 @@ TEST_F(SettingsPage, ASwipeAcrossTheTutorialButtonOnlyMovesThePages) {
     }
     EXPECT_TRUE(settings.getBool(setting::kTipLawsuits));
     EXPECT_EQ(settings.getInt(setting::kTutorialStep), 0);
+
+    // Nor does a drag that ends on the levels or the games service count as a tap on them.
+    turnPages(1);
+    const float below = find("SOUND").value().y - 0.03f * options.size.height;
+    for (const Vec2 end : {barsOver("SOUND"), find("assets/menuUI/gpgIcon.png").value().centre()}) {
+        driver().swipe({end.x, below}, end, 0.3);
+        settle();
+    }
+    EXPECT_EQ(SoundManager::getInstance().getSoundLevel(), 2);
+    EXPECT_FALSE(settings.getBool(setting::kSignedIn));
 }
 
 // --- Info
