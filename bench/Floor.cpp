@@ -1,9 +1,15 @@
 // The least that any game costs on this machine: a bare window that draws one full-screen textured layer.
+// With --in-a-window it draws that layer 60 times a second in a real window until it is stopped, as a game does that
+// redraws every frame.
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <numeric>
+#include <thread>
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
@@ -32,8 +38,12 @@ void main() { gl_FragColor = texture2D(picture, place); }
 
 constexpr std::array<float, 8> kCorners{-1, -1, 1, -1, -1, 1, 1, 1};
 
-bool openWindow() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+constexpr auto kFrameInterval = std::chrono::microseconds(1'000'000 / 60);
+
+volatile std::sig_atomic_t stopped = 0;
+
+bool openWindow(bool offscreen) {
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -43,7 +53,9 @@ bool openWindow() {
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_Window* window = SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_OPENGL);
-    return window && SDL_GL_CreateContext(window);
+    if (!window || !SDL_GL_CreateContext(window)) return false;
+    SDL_GL_SetSwapInterval(1);
+    return true;
 }
 
 void attach(GLuint program, GLenum kind, const char* source) {
@@ -77,6 +89,20 @@ void drawFrame() {
     glFinish();
 }
 
+/// Paced as the game paces its frames.
+void drawAt60Hz() {
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    auto next = std::chrono::steady_clock::now();
+    while (!stopped) {
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+        }
+        drawFrame();
+        SDL_GL_SwapWindow(window);
+        next = std::max(next + kFrameInterval, std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(next);
+    }
+}
+
 void frame(benchmark::State& state) {
     reportMedian(state, [] { return millisecondsOf(drawFrame); });
 }
@@ -88,7 +114,8 @@ BENCHMARK(memory)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (!openWindow()) {
+    const bool inAWindow = argc == 2 && std::strcmp(argv[1], "--in-a-window") == 0;
+    if (!openWindow(!inAWindow)) {
         std::fprintf(stderr, "Cannot open a window: %s\n", SDL_GetError());
         return EXIT_FAILURE;
     }
@@ -98,5 +125,11 @@ int main(int argc, char** argv) {
         std::fputs("Cannot draw the layer\n", stderr);
         return EXIT_FAILURE;
     }
-    announceFirstFrameAndRun(argc, argv);
+    if (!inAWindow) {
+        announceFirstFrameAndRun(argc, argv);
+        return EXIT_SUCCESS;
+    }
+    std::signal(SIGTERM, [](int) { stopped = 1; });
+    announceFirstFrame();
+    drawAt60Hz();
 }

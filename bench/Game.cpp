@@ -1,16 +1,19 @@
 // One launch of the game, played from the intro to the end of a game. The benchmarks run in the order of this file,
 // so that whatever is slow only the first time falls into the one that would meet it. Each also runs by itself.
+// With --prepare DIR it leaves in DIR a player who is past the tutorial and the tips, and the game with 20 tokens.
 
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <string_view>
 
 #include <SDL.h>
 
 #include "Game/GameField.h"
 #include "bench/Measure.h"
 #include "bench/Player.h"
+#include "engine/scene/Director.h"
 
 using namespace bench;
 
@@ -30,16 +33,22 @@ constexpr auto kPauseButton = "assets/menuUI/pauseButton.png";
 
 std::optional<Player> player;
 
+/// A frame drawn in full, as if it showed something new.
+double drawnFrame() {
+    engine::Director::redraw();
+    return player->frame();
+}
+
 void menuFrame(benchmark::State& state) {
     player->reachMenu();
-    reportMedian(state, [] { return player->frame(); });
+    reportMedian(state, drawnFrame);
 }
 BENCHMARK(menuFrame)->Iterations(kSteadyFrames);
 
 void gameFrame(benchmark::State& state) {
     player->reachGame(kTwentyTokens);
     require(Player::field().getNumberOfToken() == 20, "20 tokens");
-    reportMedian(state, [] { return player->frame(); });
+    reportMedian(state, drawnFrame);
     state.counters["drawCalls"] = player->drawCalls();
 }
 BENCHMARK(gameFrame)->Iterations(kSteadyFrames);
@@ -117,17 +126,18 @@ BENCHMARK(countDown)->Iterations(1);
 } // namespace
 
 int main(int argc, char** argv) {
-    std::string dataFolder = std::filesystem::temp_directory_path() / "pennyfold-bench-XXXXXX";
+    const bool preparing = argc == 3 && std::string_view(argv[1]) == "--prepare";
+    std::string dataFolder = preparing ? argv[2] : std::filesystem::temp_directory_path() / "pennyfold-bench-XXXXXX";
     int status = EXIT_SUCCESS;
     try {
-        require(mkdtemp(dataFolder.data()), "a temporary folder");
+        require(preparing || mkdtemp(dataFolder.data()), "a temporary folder");
         player.emplace(dataFolder);
-        announceFirstFrameAndRun(argc, argv);
+        preparing ? player->reachGame(kTwentyTokens) : announceFirstFrameAndRun(argc, argv);
     } catch (const std::runtime_error& error) {
         std::cerr << "The benchmark failed: " << error.what() << '\n';
         status = EXIT_FAILURE;
     }
     player.reset();
-    std::filesystem::remove_all(dataFolder);
+    if (!preparing) std::filesystem::remove_all(dataFolder);
     return status;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 /// What the floor and the game measure in the same way. Each benchmark leaves its result in the counter "value".
@@ -23,11 +24,25 @@ double millisecondsOf(Work work) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// `frame` runs one frame and returns its milliseconds. The median ignores what other programs do meanwhile.
+/// The processor time that all threads of this program have used.
+inline double processorMilliseconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto milliseconds = [](const timeval& time) {
+        return 1e3 * static_cast<double>(time.tv_sec) + 1e-3 * static_cast<double>(time.tv_usec);
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
+}
+
+/// `frame` runs one frame and returns its milliseconds. The median ignores what other programs do meanwhile. The
+/// processor time of a frame, in the counter "processor", is the mean over all frames, and counts the renderer's
+/// threads.
 template <class Frame>
 void reportMedian(benchmark::State& state, Frame frame) {
     std::vector<double> times;
+    const double processorBefore = processorMilliseconds();
     for (auto _ : state) times.push_back(frame());
+    state.counters["processor"] = (processorMilliseconds() - processorBefore) / static_cast<double>(times.size());
     std::ranges::sort(times);
     state.counters["value"] = times[times.size() / 2];
 }
@@ -40,9 +55,13 @@ inline void reportResidentMegabytes(benchmark::State& state) {
 }
 
 /// Call it once the first frame is finished: whoever started the program stops the clock at the line it prints.
-inline void announceFirstFrameAndRun(int argc, char** argv) {
+inline void announceFirstFrame() {
     std::puts("first frame");
     std::fflush(stdout);
+}
+
+inline void announceFirstFrameAndRun(int argc, char** argv) {
+    announceFirstFrame();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 }

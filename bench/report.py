@@ -1,7 +1,12 @@
-"""Runs the floor and the game in turn, each in a fresh process, and prints the medians next to their limits."""
+"""Runs the floor and the game in turn, each in a fresh process, and prints the medians next to their limits.
+
+Each round also leaves the floor and the game at rest in real windows, on a virtual display of its own, so that the
+figures compare across machines and nobody's pointer moves, and reads how much of a core each takes."""
 
 import argparse
+import contextlib
 import json
+import os
 import statistics
 import subprocess
 import sys
@@ -11,19 +16,36 @@ from pathlib import Path
 
 LAUNCHES_PER_ROUND = 3
 MOST_DRAW_CALLS = 25
-MOST_EXTRA_MEGABYTES = 60
+MOST_EXTRA_MEGABYTES = 45
 MOST_RESPONSE_FRAMES = 2
 
 # The title, the game's figure, the floor's figure, and how many times the floor it may be.
 TIMES = [
     ("launch to the first frame", "launch", "launch", 2),
-    ("frame of a game with 20 tokens", "gameFrame", "frame", 4),
-    ("frame of the menu's main page", "menuFrame", "frame", 8),
+    ("frame of a game with 20 tokens", "gameFrame", "frame", 3),
+    ("  its processor time, all threads", "gameFrameProcessor", "frameProcessor", 3),
+    ("frame of the menu's main page", "menuFrame", "frame", 4),
+    ("  its processor time, all threads", "menuFrameProcessor", "frameProcessor", 4),
     ("own work in a game frame, no GL", "ownWork", "frame", 0.25),
     ("slowest frame of a move", "move", "frame", 20),
     ("slowest frame of opening an overlay", "overlay", "frame", 20),
     ("slowest frame of the count-down", "countDown", "frame", 20),
 ]
+
+# In a window, as a share of a core: the title, the game's figure at rest, and how many times the floor's at 60 Hz it
+# may be.
+SHARES = [
+    ("share of a core at rest: main page", "restMenu", 1.5),
+    ("  a game", "restGame", 0.05),
+    ("  an open overlay", "restOverlay", 0.05),
+]
+REST_SECONDS = 5
+# The bench's window, and where to click in it, as fractions from its top left.
+WINDOW = (540, 960)
+PLAY_BUTTON = (0.5, 0.794)
+PAUSE_BUTTON = (0.5, 0.059)
+INTRO_SECONDS = 5
+SCREEN_CHANGE_SECONDS = 3
 
 
 def run(program, samples, only_launch):
@@ -39,11 +61,83 @@ def run(program, samples, only_launch):
 
     figures = {"launch": 1000 * (dict(lines)["first frame\n"] - start)}
     for result in benchmarks:
-        figures[result["name"].split("/")[0]] = result["value"]
+        name = result["name"].split("/")[0]
+        figures[name] = result["value"]
         if "drawCalls" in result:
             figures["drawCalls"] = result["drawCalls"]
+        if name in ("frame", "gameFrame", "menuFrame"):
+            figures[name + "Processor"] = result["processor"]
+    add(samples, figures)
+
+
+def add(samples, figures):
     for name, value in figures.items():
         samples.setdefault(name, []).append(value)
+
+
+@contextlib.contextmanager
+def virtual_display():
+    """Starts an X server on a free display, and gives its name."""
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                              pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as number:
+        name = ":" + number.readline().strip()
+    try:
+        yield name
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def share_of_a_core(process, seconds=REST_SECONDS):
+    """Of all its threads, over the next seconds."""
+    def processor_seconds():
+        fields = Path(f"/proc/{process.pid}/stat").read_text().rsplit(")", 1)[1].split()
+        return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+    if process.poll() is not None:
+        sys.exit(f"{process.args[0]} ended early")
+    used, start = processor_seconds(), time.monotonic()
+    time.sleep(seconds)
+    return 100 * (processor_seconds() - used) / (time.monotonic() - start)
+
+
+def rest(folder, floor, game):
+    """Adds the shares of a core that the floor at 60 Hz and the game at rest take in a window."""
+    with virtual_display() as display, tempfile.TemporaryDirectory() as data:
+        environment = os.environ | {"DISPLAY": display, "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
+        with subprocess.Popen([folder / "bench-floor", "--in-a-window"], env=environment, stdout=subprocess.PIPE,
+                              text=True) as process:
+            process.stdout.readline()
+            time.sleep(1)
+            add(floor, {"rest": share_of_a_core(process)})
+            process.terminate()
+
+        subprocess.run([folder / "bench-game", "--prepare", data], check=True, capture_output=True)
+        game_command = [folder.parent / "bin" / "pennyfold", "--size", "x".join(map(str, WINDOW)), "--data", data]
+        with subprocess.Popen(game_command, env=environment, stderr=subprocess.DEVNULL) as process:
+            def xdotool(*words):
+                return subprocess.run(["xdotool", *map(str, words)], env=environment, capture_output=True,
+                                      text=True, check=True).stdout.split()
+
+            window = xdotool("search", "--sync", "--onlyvisible", "--class", "^pennyfold$")[0]
+
+            def click(place):
+                x, y = (round(fraction * size) for fraction, size in zip(place, WINDOW))
+                xdotool("mousemove", "--window", window, x, y, "mousedown", 1, "sleep", 0.1, "mouseup", 1)
+                time.sleep(SCREEN_CHANGE_SECONDS)
+
+            time.sleep(INTRO_SECONDS)
+            figures = {"restMenu": share_of_a_core(process)}
+            click(PLAY_BUTTON)
+            click(PLAY_BUTTON)
+            figures["restGame"] = share_of_a_core(process)
+            click(PAUSE_BUTTON)
+            figures["restOverlay"] = share_of_a_core(process)
+            add(game, figures)
+            process.terminate()
 
 
 def measure(folder, rounds):
@@ -53,6 +147,7 @@ def measure(folder, rounds):
         for launch in range(LAUNCHES_PER_ROUND):
             run(folder / "bench-floor", floor, only_launch=False)
             run(folder / "bench-game", game, only_launch=launch != 1)
+        rest(folder, floor, game)
     return [{name: statistics.median(values) for name, values in samples.items()} for samples in (floor, game)]
 
 
@@ -64,6 +159,11 @@ def rows(floor, game):
         if name == "gameFrame":
             calls = game["drawCalls"]
             yield "  its draw calls", f"{calls:.0f}", "1", "", f"{MOST_DRAW_CALLS}", calls <= MOST_DRAW_CALLS
+
+    base = floor["rest"]
+    for title, name, limit in SHARES:
+        value = game[name]
+        yield title, f"{value:.1f} %", f"{base:.1f} %", f"{value / base:.2f} x", f"{limit} x", value <= limit * base
 
     extra = game["memory"] - floor["memory"]
     yield ("resident memory in a game", f"{game['memory']:.0f} MB", f"{floor['memory']:.0f} MB", f"{extra:+.0f} MB",
