@@ -14,7 +14,8 @@ GameStatistics::GameStatistics() : store("ssstatistics.na") { store.setAutoSaveE
 void GameStatistics::increaseValue(const std::string& key, int delta) {
     const int total = saturatingAdd(getValue(key), delta);
     setValue(key, total);
-    if (key == statistic::kTokensRemoved) {
+    // Counting from nothing would take an achievement's progress back.
+    if (key == statistic::kTokensRemoved && !store.isHeld()) {
         GameManager::getInstance().getAC().setValueForCounter(counter::kRemovedCompetitors, static_cast<float>(total));
     }
 }

@@ -154,7 +154,8 @@ void SceneGame::showGameOverView() {
 void SceneGame::recordGame() {
     auto& highscores = HighscoreManager::getInstance();
     const auto& savedGames = SaveGameManager::getInstance();
-    if (isClassic() && std::cmp_greater_equal(score, highscores.getHighscorePairForMode(mode::kClassic).score)) {
+    if (isClassic() && highscores.knowsBests() &&
+        std::cmp_greater_equal(score, highscores.getHighscorePairForMode(mode::kClassic).score)) {
         savedGames.saveGameStateForMode(finalState, mode::kBestGame);
     }
     highscores.insertNewHighscore(score, marketValue, SettingsManager::getInstance().getLastName(),

@@ -86,7 +86,7 @@ void GameManager::initAchievements() {
     gameCenter.addAchievementController(&achievementController);
 
     if (achievementController.loadDefinesFromXML(files::readAsset("assets/config/achievements.xml"))) {
-        const auto state = files::read(files::writablePath(kStateFile));
+        const auto state = files::read(files::writablePath(kStateFile), vmk::AchievementController::kMaxStateBytes);
         if (state) achievementController.loadStatesFromXML(*state);
     }
     achievementController.completeStartUp();

@@ -108,13 +108,15 @@ unsigned HighscoreManager::getHighestMarketValue() const {
     return highest;
 }
 
+bool HighscoreManager::knowsBests() const { return !Preferences::shared().isHeld(); }
+
 void HighscoreManager::setNewHighscore(const std::string& mode, unsigned score) {
     if (bests.contains(mode)) bests.at(mode).score = score;
     storeBest(kScorePrefix + mode, score);
 }
 
 void HighscoreManager::setNewMarketValue(const std::string& mode, unsigned marketValue) {
-    if (marketValue > getHighestMarketValue()) {
+    if (marketValue > getHighestMarketValue() && knowsBests()) {
         auto& achievements = GameManager::getInstance().getAC();
         achievements.setValueForCounter(counter::kHighestMarketValue, static_cast<float>(marketValue));
     }
@@ -129,7 +131,7 @@ bool HighscoreManager::clearHigscoresForMode(const std::string& mode) {
 }
 
 bool HighscoreManager::loadScoresForMode(const std::string& mode) {
-    const auto bytes = files::read(pathFor(mode)).value_or("");
+    const auto bytes = files::read(pathFor(mode), LeaderBoard::kMaxFileBytes).value_or("");
     leaderBoards[mode].addFromBytes(bytes);
     return !bytes.empty();
 }

@@ -35,6 +35,8 @@ public:
     HighscoreInfo getHighscorePairForMode(const std::string& mode) const;
     /// Over all modes.
     unsigned getHighestMarketValue() const;
+    /// Whether the best values are the player's, rather than zeros that stand in for values that could not be read.
+    bool knowsBests() const;
 
     void setNewHighscore(const std::string& mode, unsigned score);
     void setNewMarketValue(const std::string& mode, unsigned marketValue);

@@ -78,7 +78,7 @@ bool SaveGameManager::hasStateForMode(const std::string& mode) const {
 }
 
 bool SaveGameManager::getGameStateForMode(const std::string& mode, GameState& state) const {
-    const auto saved = decode(files::read(pathFor(mode)).value_or(""));
+    const auto saved = decode(files::read(pathFor(mode), kMaxFileBytes).value_or(""));
     if (!saved) return false;
 
     const auto& rules = rulesOf(mode);

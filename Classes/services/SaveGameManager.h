@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,9 @@
 /// board or level the mode's rules do not have, counts as no saved game.
 class SaveGameManager {
 public:
+    /// The largest board with a whole level's competitors still to come takes about 1 kB; a longer file is damaged.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
     static SaveGameManager& getInstance();
 
     /// A failure is logged and keeps the earlier game.

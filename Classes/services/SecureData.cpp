@@ -69,7 +69,7 @@ void SecureData::saveToFile(const std::string& name) {
 }
 
 void SecureData::loadFromFile(const std::string& name) {
-    if (const auto bytes = files::read(files::writablePath(name))) parseFileString(scramble(*bytes));
+    if (const auto bytes = files::read(files::writablePath(name), kMaxFileBytes)) parseFileString(scramble(*bytes));
 }
 
 void SecureData::parseFileString(const std::string& text) {
@@ -91,6 +91,8 @@ void SecureData::parseFileString(const std::string& text) {
         }
     }
 }
+
+bool SecureData::isHeld() const { return files::isHeld(files::writablePath(fileName)); }
 
 void SecureData::dataChanged() {
     unsaved = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 
@@ -7,6 +8,9 @@
 /// Keys must not contain characters that XML reserves.
 class SecureData {
 public:
+    /// The largest store holds a key for every contact, in about 2 kB; a longer file is damaged.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+
     /// The main store, which keeps the rescue packages.
     static SecureData& getInstance();
     /// A missing or damaged file gives an empty store.
@@ -27,6 +31,9 @@ public:
     /// Also true after a write has failed.
     bool hasUnsavedData() const { return unsaved; }
     void save() { saveToFile(fileName); }
+    /// Whether the file is there but could not be read, so that the store stands in for it until the next launch,
+    /// and is not written.
+    bool isHeld() const;
 
     void saveToFile(const std::string& name);
     // Loading adds to the store: a key that it has already keeps its value.

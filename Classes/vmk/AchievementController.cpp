@@ -114,8 +114,9 @@ void AchievementController::updateCountersForName(const std::string& name) {
 }
 
 AchievementController::CounterRegister& AchievementController::registerNamed(const std::string& name) {
-    const auto found = std::ranges::find(counters, name, &CounterRegister::name);
-    return found == counters.end() ? counters.emplace_back(CounterRegister{name, {}, {}}) : *found;
+    auto& found = countersByName[name];
+    if (!found) found = &counters.emplace_back(CounterRegister{name, {}, {}});
+    return *found;
 }
 
 void AchievementController::post(const Achievement& achievement) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +31,9 @@ protected:
 /// change on to the games service and the delegate.
 class AchievementController {
 public:
+    /// The saved state of the game's challenges takes under 2 kB; a longer one is damaged.
+    static constexpr std::size_t kMaxStateBytes = 256 * 1024;
+
     /// `platformName` picks, among an achievement's ids in several games services, the one to post under.
     explicit AchievementController(std::string platformName) : platform(std::move(platformName)) {}
     AchievementController(const AchievementController&) = delete;
@@ -99,6 +104,7 @@ private:
     // Deques, because their elements never move.
     std::deque<Achievement> achievements;
     std::deque<CounterRegister> counters;
+    std::map<std::string, CounterRegister*, std::less<>> countersByName;
     GameCenter* gameCenter = nullptr;
     AchievementControllerDelegate* delegate = nullptr;
     std::string platform;

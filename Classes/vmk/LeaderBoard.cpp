@@ -9,7 +9,6 @@ namespace vmk {
 namespace {
 
 constexpr std::size_t kNameBytes = sizeof(LeaderBoard::Entry::name);
-constexpr std::size_t kRecordBytes = kNameBytes + sizeof(LeaderBoard::Entry::score);
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ public:
         void setName(std::string_view text);
         std::string getName() const { return name.data(); }
     };
+    /// A row in a leaderboard file.
+    static constexpr std::size_t kRecordBytes = sizeof(Entry::name) + sizeof(Entry::score);
+    /// A file holds ten rows; one of more than four times that is damaged.
+    static constexpr std::size_t kMaxFileBytes = 4 * kCapacity * kRecordBytes;
 
     /// The position of the first row that scores no more than `entry`, or else the number of rows.
     int entryWorseThan(const Entry& entry) const;

@@ -1,12 +1,14 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
+#include <set>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -18,6 +20,28 @@ namespace fs = std::filesystem;
 
 fs::path assetRootFolder;
 fs::path dataFolder;
+std::set<std::string> heldFiles;
+
+void hold(const std::string& path) {
+    const int error = errno;
+    logLine("Cannot read " + path + ": " + std::strerror(error) + "; it is kept as it is until the next launch");
+    heldFiles.insert(path);
+}
+
+/// Closes the file when reading it ends, however it ends.
+class Descriptor {
+public:
+    explicit Descriptor(int descriptor) : _descriptor(descriptor) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_descriptor >= 0) ::close(_descriptor);
+    }
+    int get() const { return _descriptor; }
+
+private:
+    int _descriptor;
+};
 
 /// As for any file that the process makes, the umask takes its share.
 constexpr mode_t kFileMode = 0666;
@@ -90,16 +114,41 @@ bool exists(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-std::optional<std::string> read(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
+std::optional<std::string> read(const std::string& path, std::size_t limit) {
+    // Not blocking, so that a pipe planted in the file's place cannot stop the launch.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) {
+        if (errno != ENOENT && errno != ENOTDIR) hold(path);
+        return std::nullopt;
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) {
+        hold(path);
+        return std::nullopt;
+    }
+    // A folder or a device in the file's place is no file of ours, and neither is one too long for what it holds.
+    if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > limit) return std::nullopt;
 
-    std::string bytes(size, '\0');
-    std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    // One byte more than the file had, to see whether it has grown since.
+    std::string bytes(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t length = 0;
+    while (true) {
+        const auto count = ::read(file.get(), bytes.data() + length, bytes.size() - length);
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) {
+            hold(path);
+            return std::nullopt;
+        }
+        if (count == 0) break;
+        length += static_cast<std::size_t>(count);
+        if (length > limit) return std::nullopt;
+        if (length == bytes.size()) bytes.resize(std::min(2 * length, limit) + 1);
+    }
+    bytes.resize(length);
     return bytes;
 }
+
+bool isHeld(const std::string& path) { return heldFiles.contains(path); }
 
 std::string readAsset(std::string_view name) {
     auto bytes = read(assetPath(name));
@@ -108,6 +157,7 @@ std::string readAsset(std::string_view name) {
 }
 
 bool replace(const std::string& path, std::string_view bytes) {
+    if (isHeld(path)) return false;
     const std::string temporary = path + ".temp";
     const int file = createAlone(temporary);
     // The data must be on the disk before the rename, or a power cut can leave the new name on an empty file.
@@ -121,7 +171,7 @@ bool replace(const std::string& path, std::string_view bytes) {
 }
 
 void remove(const std::string& path) {
-    if (!exists(path)) return;
+    if (isHeld(path) || !exists(path)) return;
     if (std::remove(path.c_str()) != 0 || !syncFolderOf(path)) {
         logLine("Cannot remove " + path + ": " + std::strerror(errno));
     }

@@ -15,7 +15,7 @@ Preferences& Preferences::shared() {
 }
 
 Preferences::Preferences(std::string path) : _path(std::move(path)) {
-    const auto text = files::read(_path);
+    const auto text = files::read(_path, kMaxFileBytes);
     if (!text) return;
 
     tinyxml2::XMLDocument document;

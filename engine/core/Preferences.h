@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
+
+#include "engine/core/Files.h"
 
 namespace engine {
 
 /// The key-value settings store in the writable folder. An absent key reads as false, 0 or the empty text.
 class Preferences {
 public:
+    /// A few dozen keys take a few kB, but a value may be a long text, hence the room. A longer file is damaged.
+    static constexpr std::size_t kMaxFileBytes = 1024 * 1024;
+
     static Preferences& shared();
     explicit Preferences(std::string path);
 
@@ -21,6 +27,9 @@ public:
 
     /// Writes the file if anything changed. After a failure the next call tries again.
     void flush();
+    /// Whether the file is there but could not be read, so that the values stand in for the player's until the next
+    /// launch, and are not written.
+    bool isHeld() const { return files::isHeld(_path); }
 
 private:
     std::string _path;

@@ -1,0 +1,142 @@
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "Game/GameStatistics.h"
+#include "engine/core/Preferences.h"
+#include "services/GameManager.h"
+#include "services/HighscoreManager.h"
+#include "services/Localization.h"
+#include "services/SecureData.h"
+#include "services/SettingKeys.h"
+#include "tests/soak/ReadFaults.h"
+#include "tests/support/GameScreen.h"
+
+using namespace engine;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Every file in which the game keeps what the player has earned.
+constexpr const char* kStoredFiles[] = {"settings.xml",    "sssai.na",       "sscl.na",
+                                        "ssstatistics.na", "gss_classic.sg", "gss_highest_score_save.sg",
+                                        "classic.qtb",     "ac_save.xml"};
+
+/// A full board without a move, worth less than the best game.
+constexpr auto kDeadBoard = "s6 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0";
+constexpr auto kNote = "peak.txt";
+
+/// Far more than any stored file holds, and than a launch has to spare.
+constexpr std::uintmax_t kHugeBytes = std::uintmax_t{4} << 30;
+/// What a launch may take on top of a normal one, in its address space and in memory.
+constexpr rlim_t kSpareAddressBytes = rlim_t{1} << 30;
+constexpr long kSpareMemoryKiB = 32 * 1024;
+
+/// The peak of the address space so far, in bytes.
+rlim_t addressSpacePeak() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmPeak:")) return std::stoull(line.substr(7)) * 1024;
+    }
+    return RLIM_INFINITY;
+}
+
+/// One of the stored files of a player with a history, in a state that no launch expects.
+class HostileFiles : public GameScreen, public ::testing::WithParamInterface<const char*> {
+protected:
+    /// The player has finished the tutorial and two games, unlocked Monopole, holds four rescue packages and a
+    /// challenge, has a best board and a leaderboard row, and has a game under way that has no move left.
+    void SetUp() override {
+        options.size = {135, 240};
+        inEarlierProcess([&] {
+            launchWithoutTips();
+            Preferences::shared().setInt(setting::kTutorialStep, 1);
+            Preferences::shared().setBool(setting::kMonopolUnlocked, true);
+            HighscoreManager::getInstance().insertNewHighscore(120, 4, "Grace", mode::kClassic);
+            GameStatistics::getInstance().setValue(statistic::kGamesPlayed, 2);
+            SecureData::getInstance().addRescuePackage(4);
+            GameManager::getInstance().getAC().unlockAchievement("rivals_1");
+            save({.board = "s4 s4", .score = 120}, mode::kBestGame);
+            save({.board = kDeadBoard, .score = 44});
+        });
+        for (const auto* name : kStoredFiles) {
+            ASSERT_TRUE(fs::exists(path(name))) << name;
+            _veteran[name] = readFile(name);
+        }
+    }
+
+    /// Lays the veteran's files out again, and lets `spoil` do its worst to one of them before the launch.
+    void launchAndPlayOn(const std::function<void()>& spoil) {
+        for (const auto& [name, bytes] : _veteran) writeFile(name, bytes);
+        inEarlierProcess([&] {
+            spoil();
+            playOn();
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            writeFile(kNote, std::to_string(usage.ru_maxrss) + " " + std::to_string(addressSpacePeak()));
+        });
+    }
+
+    /// Finishes the game under way, if it is there, and makes a move in the next.
+    void playOn() {
+        launchWithoutTips();
+        open();
+        if (sees(Localization::get("End Game"))) {
+            tapOn(Localization::get("End Game"));
+            wait(kSaleSeconds);
+            choose(Localization::get("New Game"));
+        }
+        swipe({2, 2}, {3, 2});
+        EXPECT_EQ(money(), 9) << "the move is not made";
+    }
+
+    /// What the launch took at its peak: memory in kB, and address space in bytes.
+    std::pair<long, rlim_t> peak() const {
+        std::istringstream note(readFile(kNote));
+        std::pair<long, rlim_t> figures;
+        note >> figures.first >> figures.second;
+        return figures;
+    }
+
+    std::string veteran(const std::string& name) const { return _veteran.at(name); }
+
+private:
+    std::map<std::string, std::string> _veteran;
+};
+
+TEST_P(HostileFiles, AHugeOneCountsAsDamagedAndCostsNothing) {
+    launchAndPlayOn([] {});
+    const auto [normalMemory, normalAddressSpace] = peak();
+
+    launchAndPlayOn([&] {
+        // Sparse: it takes no room on the disk.
+        fs::resize_file(path(GetParam()), kHugeBytes);
+        // So that a launch that tries to hold it fails at once.
+        const rlimit limit{normalAddressSpace + kSpareAddressBytes, normalAddressSpace + kSpareAddressBytes};
+        ASSERT_EQ(setrlimit(RLIMIT_AS, &limit), 0);
+    });
+    std::cout << "Peak memory " << normalMemory << " kB, and " << peak().first << " kB with a huge " << GetParam()
+              << "\n";
+    EXPECT_LE(peak().first, normalMemory + kSpareMemoryKiB);
+}
+
+TEST_P(HostileFiles, AnUnreadableOneIsLeftAsItIs) {
+    launchAndPlayOn([&] { faults::spoilReading(path(GetParam())); });
+    EXPECT_EQ(readFile(GetParam()), veteran(GetParam()));
+    // Without the best score, any game would look like the best.
+    if (GetParam() == std::string("settings.xml")) {
+        EXPECT_EQ(readFile("gss_highest_score_save.sg"), veteran("gss_highest_score_save.sg"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, HostileFiles, ::testing::ValuesIn(kStoredFiles), [](const auto& info) {
+    return fs::path(info.param).stem().string() + "_" + fs::path(info.param).extension().string().substr(1);
+});
+
+} // namespace
