@@ -28,7 +28,9 @@ std::string scramble(std::string bytes) {
 template <class Value>
 std::string groupText(const std::string& name, const std::map<std::string, Value>& values) {
     std::string text = "<" + name + ">";
-    for (const auto& [key, value] : values) text += "\n<value v='" + std::to_string(value) + "' k='" + key + "'/>";
+    for (const auto& [key, value] : values) {
+        text += "\n<value v='" + std::to_string(value) + "' k='" + vmk::xml::escaped(key) + "'/>";
+    }
     return text + "</" + name + ">";
 }
 
@@ -78,10 +80,7 @@ void SecureData::parseFileString(const std::string& text) {
 
     for (const auto* group : vmk::xml::childElements(document.FirstChild())) {
         for (const auto* entry : vmk::xml::childElements(group)) {
-            // Keys are written back as they are, so one that needs escaping would spoil every later save.
             const auto key = vmk::xml::attribute(*entry, "k");
-            if (!vmk::xml::isPlain(key)) continue;
-
             const int value = vmk::toInt(vmk::xml::attribute(*entry, "v"));
             if (std::string_view(group->Name()) == "bool") {
                 boolValues.emplace(key, value != 0);

@@ -5,7 +5,6 @@
 #include <string>
 
 /// Named booleans and integers in a file of the writable folder, scrambled so that a text editor is no use on it.
-/// Keys must not contain characters that XML reserves.
 class SecureData {
 public:
     /// The largest store holds a key for every contact, in about 2 kB; a longer file is damaged.

@@ -82,9 +82,7 @@ void AchievementController::restore(const XMLElement& entry) {
         achievement->commitedToGameCenter = flag(entry, "ctgc");
         achievement->percentage = std::clamp(toFloat(xml::attribute(entry, "p")), 0.0f, 1.0f);
     } else if (isNamed(entry, "counter") && entry.Attribute("n") && entry.Attribute("v")) {
-        // Names are written back as they are, so one that needs escaping would spoil every later save.
-        const auto name = xml::attribute(entry, "n");
-        if (xml::isPlain(name)) registerNamed(name).counter.value = toFloat(xml::attribute(entry, "v"));
+        registerNamed(xml::attribute(entry, "n")).counter.value = toFloat(xml::attribute(entry, "v"));
     }
 }
 
@@ -92,11 +90,12 @@ std::string AchievementController::getAchievementStates() const {
     std::ostringstream text;
     text << "<achievements>\n";
     for (const auto& achievement : achievements) {
-        text << "<achievement cID=\"" << achievement.commonID << "\" ul=\"" << achievement.unlocked << "\" p=\""
-             << achievement.percentage << "\" ctgc=\"" << achievement.commitedToGameCenter << "\"></achievement>";
+        text << "<achievement cID=\"" << xml::escaped(achievement.commonID) << "\" ul=\"" << achievement.unlocked
+             << "\" p=\"" << achievement.percentage << "\" ctgc=\"" << achievement.commitedToGameCenter
+             << "\"></achievement>";
     }
     for (const auto& entry : counters) {
-        text << "<counter n=\"" << entry.name << "\" v=\"" << entry.counter.value << "\"/>";
+        text << "<counter n=\"" << xml::escaped(entry.name) << "\" v=\"" << entry.counter.value << "\"/>";
     }
     text << "</achievements>\n";
     return text.str();

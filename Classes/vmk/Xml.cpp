@@ -18,6 +18,19 @@ std::string attribute(const tinyxml2::XMLElement& element, const char* name) {
     return value ? value : "";
 }
 
-bool isPlain(std::string_view text) { return text.find_first_of("'\"<>&") == std::string_view::npos; }
+std::string escaped(std::string_view text) {
+    std::string written;
+    for (const char character : text) {
+        switch (character) {
+            case '&': written += "&amp;"; break;
+            case '<': written += "&lt;"; break;
+            case '>': written += "&gt;"; break;
+            case '"': written += "&quot;"; break;
+            case '\'': written += "&apos;"; break;
+            default: written += character;
+        }
+    }
+    return written;
+}
 
 } // namespace vmk::xml

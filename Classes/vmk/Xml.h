@@ -16,7 +16,7 @@ namespace vmk::xml {
 std::vector<const tinyxml2::XMLElement*> childElements(const tinyxml2::XMLNode* parent);
 /// Empty when absent.
 std::string attribute(const tinyxml2::XMLElement& element, const char* name);
-/// Whether `text` can stand in an attribute without escaping.
-bool isPlain(std::string_view text);
+/// `text` as it stands in an attribute between either kind of quotes. The readers take it back as it was.
+std::string escaped(std::string_view text);
 
 } // namespace vmk::xml

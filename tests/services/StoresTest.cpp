@@ -43,6 +43,17 @@ TEST_F(ScrambledStore, ReadsWhatItCanAndStaysReadable) {
     EXPECT_EQ(store.getIntForKey("huge"), INT_MAX);
 }
 
+TEST_F(ScrambledStore, KeysOfAnyCharactersSurviveARestart) {
+    inEarlierProcess([] {
+        SecureData store("test.na");
+        store.setIntForKey(1, R"(it's <"odd"> & more)");
+        store.setBoolForKey(true, "plain");
+    });
+    const SecureData store("test.na");
+    EXPECT_EQ(store.getIntForKey(R"(it's <"odd"> & more)"), 1);
+    EXPECT_TRUE(store.getBoolForKey("plain"));
+}
+
 TEST_F(ScrambledStore, AFileCutAnywhereIsAnEmptyStore) {
     const auto whole = scrambled("<values><integer>\n<value v='3' k='n'/></integer></values>");
     for (std::size_t length = 0; length <= whole.size(); ++length) {

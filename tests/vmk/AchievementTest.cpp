@@ -146,8 +146,27 @@ TEST_F(Achievements, DamagedStateNeverSpoilsTheNextSave) {
     EXPECT_FALSE(controller.loadStatesFromXML(R"(<achievements><achievement cID="rich" ul="1"/><coun)"));
     EXPECT_TRUE(controller.loadStatesFromXML(R"(<achievements>
         <achievement cID="rich" p="nan"/> <achievement cID="both" p="-1e99"/>
-        <counter n='a"b' v="1"/> <counter n="lonely"/> <counter n="points" v="nan"/> </achievements>)"));
+        <counter n="lonely"/> <counter n="points" v="nan"/> </achievements>)"));
     EXPECT_EQ(controller.getAchievementStates(), fresh);
+}
+
+TEST_F(Achievements, NamesOfAnyCharactersSurviveASave) {
+    constexpr auto kOdd = R"(it's <"odd"> & more)";
+    constexpr auto kOddDefinition = R"(<all><achievement id="it's &lt;&quot;odd&quot;&gt; &amp; more"/></all>)";
+    AchievementController odd("google");
+    EXPECT_TRUE(odd.loadDefinesFromXML(kOddDefinition));
+    odd.unlockAchievement(kOdd);
+    odd.setValueForCounter(kOdd, 3);
+
+    AchievementController again("google");
+    again.loadDefinesFromXML(kOddDefinition);
+    EXPECT_TRUE(again.loadStatesFromXML(odd.getAchievementStates()));
+    EXPECT_TRUE(again.getAchievementByCommonID(kOdd)->isUnlocked());
+    EXPECT_EQ(again.getAchievementStates(), odd.getAchievementStates());
+
+    // As a file has it that was written before names were escaped.
+    EXPECT_TRUE(controller.loadStatesFromXML(R"(<achievements><counter n="it's" v="2"/></achievements>)"));
+    EXPECT_THAT(controller.getAchievementStates(), ::testing::HasSubstr(R"(<counter n="it&apos;s" v="2"/>)"));
 }
 
 TEST_F(Achievements, OnlyAKnownConfirmationAsksForASave) {
