@@ -1,5 +1,7 @@
 #include "Game/GameOverView.h"
 
+#include <algorithm>
+
 #include "Game/ScoreCard.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Events.h"
@@ -11,6 +13,7 @@
 #include "ui/LabelHeader.h"
 #include "ui/ThemeHelper.h"
 #include "ui/TileButton.h"
+#include "vmk/LeaderBoard.h"
 
 using namespace engine;
 
@@ -22,6 +25,8 @@ constexpr int kFacebookTag = 2;
 constexpr float kCardSide = 0.3f;
 constexpr float kCursorWidth = 4;
 constexpr float kCursorGap = 5;
+/// Of the height: a long name shrinks to keep to the room between the score card and the top of the screen.
+constexpr float kNameRoom = 0.15f;
 // Notes a second.
 constexpr float kDownpour = 150;
 constexpr float kDrizzle = 2;
@@ -95,7 +100,7 @@ void GameOverView::addNameField() {
     cursorSprite->setAnchor({0, 0});
     cursorSprite->stretchTo({kCursorWidth, nameField->contentSize().height});
     cursorSprite->run(repeatForever(sequence(fadeOut(1), fadeIn(1))));
-    nameField->setText(SettingsManager::getInstance().getLastName());
+    nameField->setText(std::string(vmk::LeaderBoard::Entry::fitting(SettingsManager::getInstance().getLastName())));
 }
 
 TileButton* GameOverView::addShareButton(const std::string& icon, int tag, Vec2 anchor) {
@@ -125,7 +130,7 @@ void GameOverView::setContentSize(Size size) {
     shareHint->place({0.5f, 1}, size.at(0.5f, 0.375f));
 
     nameField->setPosition(size.at(0.5f, 0.78f));
-    placeCursor();
+    layOutName();
 }
 
 void GameOverView::setScoreAndHighestMarketValue(int score, int marketValue) {
@@ -194,21 +199,30 @@ void GameOverView::didTapButton(UIButton* button) {
     sendEvent(button->getTag() == kFacebookTag ? event::kShareFacebook : event::kShareTwitter);
 }
 
-bool GameOverView::textFieldWillInsert(TextField& /*field*/, std::string_view text) {
-    placeCursorAfterEdit();
-    return text != "\n";
+bool GameOverView::textFieldWillInsert(TextField& field, std::string_view text) {
+    layOutNameAfterEdit();
+    const std::string name = field.text() + std::string(text);
+    const auto kept = vmk::LeaderBoard::Entry::fitting(name);
+    if (kept.size() == name.size()) return text != "\n";
+    // No more than the leaderboard keeps.
+    field.setText(std::string(kept));
+    return false;
 }
 
 bool GameOverView::textFieldWillDelete(TextField& /*field*/) {
-    placeCursorAfterEdit();
+    layOutNameAfterEdit();
     return true;
 }
 
 void GameOverView::textFieldDidCloseKeyboard(TextField& /*field*/) { sendEvent(event::kNameChange); }
 
-void GameOverView::placeCursor() { cursorSprite->setPosition(nameField->endOfText() + Vec2{kCursorGap, 0}); }
+void GameOverView::layOutName() {
+    const float room = kNameRoom * contentSize().height;
+    nameField->setScale(std::min(1.0f, room / nameField->contentSize().height));
+    cursorSprite->setPosition(nameField->endOfText() + Vec2{kCursorGap, 0});
+}
 
 // The field reports an edit before making it. An action runs after that, and still before the frame is drawn.
-void GameOverView::placeCursorAfterEdit() {
-    cursorSprite->run(call([this] { placeCursor(); }));
+void GameOverView::layOutNameAfterEdit() {
+    cursorSprite->run(call([this] { layOutName(); }));
 }

@@ -45,8 +45,9 @@ private:
     TileButton* addShareButton(const std::string& icon, int tag, engine::Vec2 anchor);
     void scoreCardAnimationFinished();
     void burstCoins();
-    void placeCursor();
-    void placeCursorAfterEdit();
+    /// Shrinks a long name to its room, and puts the cursor after it.
+    void layOutName();
+    void layOutNameAfterEdit();
 
     TileButton* twitterButton = nullptr;
     TileButton* facebookButton = nullptr;

@@ -12,9 +12,18 @@ constexpr std::size_t kNameBytes = sizeof(LeaderBoard::Entry::name);
 
 } // namespace
 
+std::string_view LeaderBoard::Entry::fitting(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    if (text.size() < kNameBytes) return text;
+    // Where a byte continues a character, the cut goes before that character.
+    std::size_t end = kNameBytes - 1;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 void LeaderBoard::Entry::setName(std::string_view text) {
     name.fill('\0');
-    text.substr(0, text.find('\0')).copy(name.data(), name.size() - 1);
+    fitting(text).copy(name.data(), name.size());
 }
 
 int LeaderBoard::entryWorseThan(const Entry& entry) const {

@@ -19,7 +19,8 @@ public:
         std::array<char, 256> name{};
         double score = 0;
 
-        /// Keeps as much as fits the field.
+        /// The longest start of `text` that the field holds, cut between characters.
+        static std::string_view fitting(std::string_view text);
         void setName(std::string_view text);
         std::string getName() const { return name.data(); }
     };

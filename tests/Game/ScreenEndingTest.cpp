@@ -453,6 +453,37 @@ TEST_F(Naming, ANameIsKeptHoweverThePlayerLeavesIt) {
     }
 }
 
+/// What is typed as a name, and what the leaderboard keeps of it.
+struct LongName {
+    std::string typed;
+    std::string kept;
+};
+
+void PrintTo(const LongName& name, std::ostream* out) { *out << name.typed.size() << " bytes"; }
+
+class LongNames : public Ending, public ::testing::WithParamInterface<LongName> {};
+
+TEST_P(LongNames, KeepToWhatARowHoldsAndLeaveNewGameFree) {
+    const auto& [typed, kept] = GetParam();
+    finishWith(100);
+    typeName("Enter name", typed);
+    choose("New Game");
+    EXPECT_EQ(topRow().getName(), kept);
+    EXPECT_EQ(SettingsManager::getInstance().getLastName(), kept);
+    expectFreshGame();
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int time = 0; time < times; ++time) all += text;
+    return all;
+}
+
+// A row holds 255 bytes, which would end in the middle of the 85th "ë".
+INSTANTIATE_TEST_SUITE_P(Naming, LongNames,
+                         ::testing::Values(LongName{std::string(2000, 'W'), std::string(255, 'W')},
+                                           LongName{"Z" + repeated("oë", 700), "Z" + repeated("oë", 84) + "o"}));
+
 TEST_F(Sharing, ThePictureShowsTheBoardAsItWasBeforeTheSale) {
     play({.board = "s6 c0 . . . . / c0 / . / . / . / . . . . . +", .side = 6}, mode::kGlobalPlayer);
     tapOn("End Game");
