@@ -9,6 +9,15 @@
 
 using namespace engine;
 
+namespace {
+
+// The rim's picture is a rounded outline, clear inside: its stroke lies within this many texels of the sides, and
+// its corners reach this far in.
+constexpr float kRimStroke = 3;
+constexpr float kRimCorner = 34;
+
+} // namespace
+
 GameField* GameField::create(int columns, int rows, Delegate* delegate, const GameStategy& strategy) {
     auto* field = make<GameField>(strategy);
     field->setResolution(columns, rows);
@@ -44,6 +53,7 @@ void GameField::setResolution(int columns, int rows) {
         return sprites;
     };
     _rimSprites = addForEachCell("assets/sprites/fieldRim.png");
+    for (auto* rim : _rimSprites) rim->setOutline(kRimStroke, kRimCorner);
     _fieldSprites = addForEachCell("assets/sprites/field.png");
     for (auto* tile : _fieldSprites) tile->setOpacity(kTileOpacity);
     setContentSize(contentSize());

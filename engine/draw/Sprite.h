@@ -33,6 +33,10 @@ public:
     void setFlippedY(bool flipped) { _flippedY = flipped; }
     void setBlend(Blend blend) { _blend = blend; }
     void setShader(ShaderState* state) { _shader = state; }
+    /// For an outline: a picture that is transparent but for `edge` texels along each side and `corner` texels square
+    /// in each corner. Then only that frame is drawn, with room for smoothing, and the middle costs no fill. 0 draws
+    /// all.
+    void setOutline(float edge, float corner) { _outline = {edge, corner}; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;
@@ -43,6 +47,8 @@ private:
     Rect _rect;
     Ref<ShaderState> _shader;
     Blend _blend = Blend::Normal;
+    /// In texels: how deep the drawn frame is along the sides, and how large in the corners.
+    Vec2 _outline{0, 0};
     bool _flippedX = false;
     bool _flippedY = false;
 };

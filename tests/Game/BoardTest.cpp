@@ -3,6 +3,7 @@
 
 #include "Game/GameStatistics.h"
 #include "engine/draw/Label.h"
+#include "engine/draw/Sprite.h"
 #include "services/AchievementNames.h"
 #include "tests/Game/Board.h"
 
@@ -84,6 +85,18 @@ TEST_F(Board, TilesGlowInTheColoursAroundThem) {
     EXPECT_FLOAT_EQ(between.b, stock.b / 3.0f);
     EXPECT_FLOAT_EQ(field->getAverageColorForGridPos({0, 0}).b, stock.b * 100 / 101.0f);
     EXPECT_EQ(field->getAverageColorForGridPos({0, 3}), glm::vec3(0));
+}
+
+TEST_F(Board, ItsRimsLookAsTheirWholePicturesWhereOnlyTheirOutlinesAreDrawn) {
+    lay("s3 . c1");
+    field->setContentSize(
+        {1300, 1300}); // where the rims are larger than their pictures, their outlines are the closest
+    const Image outlines = driver().shot();
+    for (const auto& node : stackingOrder(*field)) {
+        auto* rim = dynamic_cast<Sprite*>(node.get());
+        if (rim && rim->name() == "assets/sprites/fieldRim.png") rim->setOutline(0, 0);
+    }
+    EXPECT_TRUE(driver().shot().pixels == outlines.pixels);
 }
 
 // --- Moves

@@ -140,6 +140,53 @@ TEST_F(Drawing, ShrunkPicturesStaySmooth) {
     for (int x = 2; x < 50; ++x) ASSERT_TRUE(isAbout(shot.colorAt(x, 940), {64, 64, 64})) << x;
 }
 
+TEST_F(Drawing, AnOutlineLooksAsWholeButLeavesOutItsMiddle) {
+    // A translucent frame 4 texels deep with corners of 20, and a dot in the middle that the outline says is not there.
+    constexpr int kSide = 128;
+    Image framed{kSide, kSide, std::vector<std::uint8_t>(4 * kSide * kSide)};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            const int fromSide = std::min({x, y, kSide - 1 - x, kSide - 1 - y});
+            const bool inCorner = std::max(std::min(x, kSide - 1 - x), std::min(y, kSide - 1 - y)) < 20;
+            const bool dot = std::abs(x - kSide / 2) < 6 && std::abs(y - kSide / 2) < 6;
+            const std::uint8_t alpha = fromSide < 4 || inCorner || dot ? 160 : 0;
+            const std::uint8_t rest = dot ? 0 : 255;
+            std::ranges::copy(std::array<std::uint8_t, 4>{255, rest, rest, alpha}, &framed.pixels[4 * (y * kSide + x)]);
+        }
+    }
+    ASSERT_TRUE(framed.savePng(path("framed.png")));
+    scene->add(block(kBlue, {0, 0, 540, 960}));
+
+    struct Case {
+        float scale;
+        float degrees;
+        bool flipped;
+    };
+    for (const auto [scale, degrees, flipped] : {Case{1, 0, false}, Case{0.3f, 0, true}, Case{2.7f, 30, false}}) {
+        auto* sprite = scene->add(Sprite::create(path("framed.png")));
+        sprite->setPosition({270, 480});
+        sprite->setScale(scale);
+        sprite->setRotation(degrees);
+        sprite->setFlippedX(flipped);
+        const Image whole = driver().shot();
+        sprite->setOutline(4, 20);
+        const Image outline = driver().shot();
+        sprite->removeFromParent();
+
+        EXPECT_NE(whole.colorAt(270, 480), kBlue) << scale;
+        EXPECT_EQ(outline.colorAt(270, 480), kBlue) << scale;
+        int changed = 0;
+        for (int y = 0; y < whole.height; ++y) {
+            for (int x = 0; x < whole.width; ++x) {
+                const bool nearTheDot = distance(Vec2(x, y), Vec2(270, 480)) < 9 * scale + 2;
+                // A turned quad is cut into triangles of its own, which may round a step differently.
+                changed += !nearTheDot && !isAbout(whole.colorAt(x, y), outline.colorAt(x, y), 1);
+            }
+        }
+        EXPECT_EQ(changed, 0) << "but for the dot, at scale " << scale;
+    }
+}
+
 TEST_F(Drawing, AThousandSpritesOfOneSheetTakeOneDrawCall) {
     loadSheet();
     for (int i = 0; i < 1000; ++i) {
