@@ -51,14 +51,16 @@ rlim_t addressSpacePeak() {
 class HostileFiles : public GameScreen, public ::testing::WithParamInterface<const char*> {
 protected:
     /// The player has finished the tutorial and two games, unlocked Monopole, holds four rescue packages and a
-    /// challenge, has a best board and a leaderboard row, and has a game under way that has no move left.
+    /// challenge, is on the way to others, has a best board and a leaderboard row, and has a game under way that has no
+    /// move left.
     void SetUp() override {
         options.size = {135, 240};
         inEarlierProcess([&] {
             launchWithoutTips();
             Preferences::shared().setInt(setting::kTutorialStep, 1);
             Preferences::shared().setBool(setting::kMonopolUnlocked, true);
-            HighscoreManager::getInstance().insertNewHighscore(120, 4, "Grace", mode::kClassic);
+            HighscoreManager::getInstance().insertNewHighscore(120, 7, "Grace", mode::kClassic);
+            GameStatistics::getInstance().increaseValue(statistic::kTokensRemoved, 20);
             GameStatistics::getInstance().setValue(statistic::kGamesPlayed, 2);
             SecureData::getInstance().addRescuePackage(4);
             GameManager::getInstance().getAC().unlockAchievement("rivals_1");
@@ -69,6 +71,23 @@ protected:
             ASSERT_TRUE(fs::exists(path(name))) << name;
             _veteran[name] = readFile(name);
         }
+        veteranProgress = progress();
+    }
+
+    /// How far each achievement has come, as a launch finds it.
+    std::map<std::string, float> progress() {
+        inEarlierProcess([&] {
+            launchGame();
+            std::string text;
+            for (const auto* achievement : GameManager::getInstance().getAC().getAchievementsArray()) {
+                text += achievement->getCommonID() + " " + std::to_string(achievement->getPercentage()) + "\n";
+            }
+            writeFile(kNote, text);
+        });
+        std::map<std::string, float> found;
+        std::istringstream note(readFile(kNote));
+        for (std::string id; note >> id;) note >> found[id];
+        return found;
     }
 
     /// Lays the veteran's files out again, and lets `spoil` do its worst to one of them before the launch.
@@ -94,6 +113,11 @@ protected:
         }
         swipe({2, 2}, {3, 2});
         EXPECT_EQ(money(), 9) << "the move is not made";
+
+        // A long fusion, which counts towards a challenge.
+        play({.board = "s2 c1 s2"}, mode::kMonopol);
+        swipe({0, 0}, {2, 0});
+        EXPECT_EQ(board(), ". . s3");
     }
 
     /// What the launch took at its peak: memory in kB, and address space in bytes.
@@ -105,6 +129,8 @@ protected:
     }
 
     std::string veteran(const std::string& name) const { return _veteran.at(name); }
+
+    std::map<std::string, float> veteranProgress;
 
 private:
     std::map<std::string, std::string> _veteran;
@@ -129,6 +155,10 @@ TEST_P(HostileFiles, AHugeOneCountsAsDamagedAndCostsNothing) {
 TEST_P(HostileFiles, AnUnreadableOneIsLeftAsItIs) {
     launchAndPlayOn([&] { faults::spoilReading(path(GetParam())); });
     EXPECT_EQ(readFile(GetParam()), veteran(GetParam()));
+    // Nor does anything that is taken from what it holds start again from nothing.
+    const auto found = progress();
+    ASSERT_EQ(found.size(), veteranProgress.size());
+    for (const auto& [id, progress] : veteranProgress) EXPECT_GE(found.at(id), progress) << id;
     // Without the best score, any game would look like the best.
     if (GetParam() == std::string("settings.xml")) {
         EXPECT_EQ(readFile("gss_highest_score_save.sg"), veteran("gss_highest_score_save.sg"));
