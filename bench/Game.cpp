@@ -2,6 +2,7 @@
 // so that whatever is slow only the first time falls into the one that would meet it. Each also runs by itself.
 // With --prepare DIR it leaves in DIR a player who is past the tutorial and the tips, and the game with 20 tokens.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "Game/GameField.h"
 #include "bench/Measure.h"
 #include "bench/Player.h"
+#include "bench/Syncs.h"
 #include "engine/scene/Director.h"
 
 using namespace bench;
@@ -64,18 +66,22 @@ void ownWork(benchmark::State& state) {
 }
 BENCHMARK(ownWork)->Iterations(kSteadyFrames);
 
-// A slide, a fusion of neighbours, and a long fusion over two rivals.
+// A slide, a fusion of neighbours, and a long fusion over two rivals. Its syncs are those of the costliest.
 void move(benchmark::State& state) {
     player->reachGame(kTwentyTokens);
+    syncs::takeMilliseconds();
+    double mostSyncing = 0;
     for (auto _ : state) {
         for (const auto& [from, to] : {std::pair<Cell, Cell>{{0, 0}, {1, 0}}, {{2, 0}, {3, 0}}, {{0, 1}, {3, 1}}}) {
             const engine::Ref<Token> token = Player::field().getTokenAtGridPos(from);
             player->swipe(from, to);
             player->wait(1);
             require(Player::field().getTokenAtGridPos(from) != token.get(), "a move");
+            mostSyncing = std::max(mostSyncing, syncs::takeMilliseconds());
         }
     }
     state.counters["value"] = player->takeSlowestFrame();
+    state.counters["syncs"] = mostSyncing;
 }
 BENCHMARK(move)->Iterations(1);
 
@@ -114,12 +120,14 @@ BENCHMARK(response)->Iterations(1);
 // From the tap that ends the game until the score card has arrived and its banners have shown.
 void countDown(benchmark::State& state) {
     player->reachGame(kNoMoveLeft);
+    syncs::takeMilliseconds();
     for (auto _ : state) {
         player->tapOn("End Game");
         player->wait(15);
     }
     Player::find("New Game");
     state.counters["value"] = player->takeSlowestFrame();
+    state.counters["syncs"] = syncs::takeMilliseconds();
 }
 BENCHMARK(countDown)->Iterations(1);
 
@@ -127,7 +135,9 @@ BENCHMARK(countDown)->Iterations(1);
 
 int main(int argc, char** argv) {
     const bool preparing = argc == 3 && std::string_view(argv[1]) == "--prepare";
-    std::string dataFolder = preparing ? argv[2] : std::filesystem::temp_directory_path() / "pennyfold-bench-XXXXXX";
+    // Beside the program rather than in the temporary folder, which may lie in memory: the syncs are timed.
+    std::string dataFolder =
+        preparing ? argv[2] : std::filesystem::canonical("/proc/self/exe").parent_path() / "data-XXXXXX";
     int status = EXIT_SUCCESS;
     try {
         require(preparing || mkdtemp(dataFolder.data()), "a temporary folder");

@@ -28,8 +28,11 @@ TIMES = [
     ("  its processor time, all threads", "menuFrameProcessor", "frameProcessor", 4),
     ("own work in a game frame, no GL", "ownWork", "frame", 0.25),
     ("slowest frame of a move", "move", "frame", 20),
+    # Waiting for the disk: all the syncs of a move or of a game over, added up, must fit into one slowest frame.
+    ("  the syncs of its writes", "moveSyncs", "frame", 20),
     ("slowest frame of opening an overlay", "overlay", "frame", 20),
     ("slowest frame of the count-down", "countDown", "frame", 20),
+    ("  the syncs of its writes", "countDownSyncs", "frame", 20),
 ]
 
 # In a window, as a share of a core: the title, the game's figure at rest, and how many times the floor's at 60 Hz it
@@ -67,6 +70,8 @@ def run(program, samples, only_launch):
             figures["drawCalls"] = result["drawCalls"]
         if name in ("frame", "gameFrame", "menuFrame"):
             figures[name + "Processor"] = result["processor"]
+        if "syncs" in result:
+            figures[name + "Syncs"] = result["syncs"]
     add(samples, figures)
 
 
