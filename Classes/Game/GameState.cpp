@@ -62,6 +62,13 @@ bool hasSoundPlayer(const GameState& state) {
            isCount(state.shieldedMoves);
 }
 
+bool hasSoundEnding(const GameState& state) {
+    return !state.ending || (within(state.ending->score, 0, kMaxTotal) && isCount(state.ending->marketValue) &&
+                             within(state.ending->gamesBefore, 0, kMaxTotal));
+}
+
 } // namespace
 
-bool GameState::isPlayable() const { return hasSoundCells(*this) && hasSoundSupply(*this) && hasSoundPlayer(*this); }
+bool GameState::isPlayable() const {
+    return hasSoundCells(*this) && hasSoundSupply(*this) && hasSoundPlayer(*this) && hasSoundEnding(*this);
+}

@@ -20,6 +20,7 @@ void GameStatistics::increaseValue(const std::string& key, int delta) {
     }
 }
 
-void GameStatistics::save() {
+bool GameStatistics::save() {
     if (store.hasUnsavedData()) store.save();
+    return !store.hasUnsavedData();
 }

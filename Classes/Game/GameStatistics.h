@@ -34,7 +34,8 @@ public:
     /// The removed tokens also count towards their achievements.
     void increaseValue(const std::string& key, int delta);
 
-    void save();
+    /// Returns whether every change is written.
+    bool save();
 
 private:
     GameStatistics();

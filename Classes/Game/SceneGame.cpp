@@ -69,6 +69,9 @@ void SceneGame::listenToEvents() {
     onEvent(event::kShareTwitter, [this] { shareTwitter(); });
     onEvent(event::kSavedShareImage, [this] { shareImageSaved(); });
     onEvent(event::kRescuePackagesChanged, [this] { rescuePackChanged(); });
+    onEvent(event::kShouldSave, [this] {
+        if (isGameUnsaved && isInPlay()) saveGame();
+    });
 }
 
 void SceneGame::setGameState(State next) {

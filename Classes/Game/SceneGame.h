@@ -196,7 +196,7 @@ private:
     void endGame();
     void runScoreCountDown();
     void showGameOverView();
-    void recordGame();
+    /// What only the screen shows of the rewards.
     void rewardGame();
     void rescueButtonUsePack();
     void useRescuePackage();
@@ -236,6 +236,8 @@ private:
     /// The player has chosen "End Game".
     bool ending = false;
     bool leaving = false;
+    /// The last save of the game in progress failed.
+    bool isGameUnsaved = false;
 
     const GameStategy* strategy = nullptr;
     TokenDefine nextToken;

@@ -1,19 +1,14 @@
 #include <algorithm>
-#include <array>
-#include <utility>
 
+#include "Game/FinishedGame.h"
 #include "Game/GameOverView.h"
 #include "Game/GameStatistics.h"
 #include "Game/RescuePackageButton.h"
 #include "Game/SceneGame.h"
 #include "Game/ShareImage.h"
 #include "engine/core/Preferences.h"
-#include "services/AchievementNames.h"
-#include "services/GameManager.h"
 #include "services/HighscoreManager.h"
 #include "services/Localization.h"
-#include "services/Modes.h"
-#include "services/SaveGameManager.h"
 #include "services/SecureData.h"
 #include "services/SettingKeys.h"
 #include "services/SettingsManager.h"
@@ -26,22 +21,11 @@ using namespace engine;
 
 namespace {
 
-/// The finished game that brings the first rescue package, and after which rescues are offered.
+/// The finished games after which rescues are offered.
 constexpr int kGamesBeforeRescues = 3;
 /// The board is topped up to this many tokens for the sale.
 constexpr int kTokensSold = 25;
 constexpr float kSaleSeconds = 10;
-
-struct ModeUnlock {
-    int score;
-    const char* key;
-    const char* title;
-};
-
-constexpr std::array<ModeUnlock, 2> kModeUnlocks{{
-    {750, setting::kMonopolUnlocked, "MONOPOLE"},
-    {1300, setting::kTaxhavenUnlocked, "TAX HAVEN"},
-}};
 
 int gamesPlayed() { return GameStatistics::getInstance().getValue(statistic::kGamesPlayed); }
 
@@ -145,40 +129,13 @@ void SceneGame::showGameOverView() {
     gameOverView->setScoreAndHighestMarketValue(score, marketValue);
     gameOverView->show();
 
-    recordGame();
+    FinishedGame::record(getGameModeString(), finalState, score, marketValue);
     rewardGame();
-    GameManager::getInstance().saveState();
-    GameStatistics::getInstance().save();
-}
-
-void SceneGame::recordGame() {
-    auto& highscores = HighscoreManager::getInstance();
-    const auto& savedGames = SaveGameManager::getInstance();
-    if (isClassic() && highscores.knowsBests() &&
-        std::cmp_greater_equal(score, highscores.getHighscorePairForMode(mode::kClassic).score)) {
-        savedGames.saveGameStateForMode(finalState, mode::kBestGame);
-    }
-    highscores.insertNewHighscore(score, marketValue, SettingsManager::getInstance().getLastName(),
-                                  getGameModeString());
-    // On a full disk the saved game is all that is left of this result, and it can be finished again.
-    if (!highscores.isLastInsertionUnsaved()) savedGames.removeCurrentState(getGameModeString());
-    GameStatistics::getInstance().increaseValue(statistic::kGamesPlayed, 1);
 }
 
 void SceneGame::rewardGame() {
     if (deservesShareOffer(score, gamesPlayed())) gameOverView->shareHint->setVisible(true);
-    if (gamesPlayed() == kGamesBeforeRescues) {
-        grantRescuePackage();
-        announce(Localization::get("Rescue packages"), Localization::get("Unlocked"));
-    }
-    if (!isClassic()) return;
-
-    for (const auto& unlock : kModeUnlocks) {
-        if (score >= unlock.score && setting::raiseOnce(unlock.key)) {
-            announce(Localization::get(unlock.title), Localization::get("New Mode Unlocked"));
-        }
-    }
-    GameManager::getInstance().getAC().setValueForCounter(counter::kClassicPoints, static_cast<float>(score));
+    rescuePackChanged();
 }
 
 void SceneGame::rescueButtonUsePack() {

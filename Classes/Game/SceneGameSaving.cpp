@@ -2,6 +2,7 @@
 #include <array>
 
 #include "Game/ContactList.h"
+#include "Game/FinishedGame.h"
 #include "Game/GameStatistics.h"
 #include "Game/SceneGame.h"
 #include "services/HighscoreManager.h"
@@ -58,7 +59,9 @@ bool needsAdviceOnFusions() {
 
 void SceneGame::startNewGame() {
     GameStatistics::getInstance().save();
-    SaveGameManager::getInstance().removeCurrentState(getGameModeString());
+    if (!FinishedGame::isPending(getGameModeString())) {
+        SaveGameManager::getInstance().removeCurrentState(getGameModeString());
+    }
     reset(true);
 
     auto& sounds = SoundManager::getInstance();
@@ -102,7 +105,10 @@ void SceneGame::reset(bool restart) {
 
 void SceneGame::saveGame() {
     loadStateToGameState(state);
-    SaveGameManager::getInstance().saveGameStateForMode(state, getGameModeString());
+    // The saved game holds the game before this one until that is recorded.
+    FinishedGame::retryPending();
+    isGameUnsaved = FinishedGame::isPending(getGameModeString()) ||
+                    !SaveGameManager::getInstance().saveGameStateForMode(state, getGameModeString());
 }
 
 void SceneGame::loadStateToGameState(GameState& record) {
@@ -117,7 +123,10 @@ void SceneGame::loadStateToGameState(GameState& record) {
 
 void SceneGame::restoreSavedGame() {
     GameState saved;
-    if (!SaveGameManager::getInstance().getGameStateForMode(getGameModeString(), saved)) return;
+    if (FinishedGame::isPending(getGameModeString()) ||
+        !SaveGameManager::getInstance().getGameStateForMode(getGameModeString(), saved) || saved.ending) {
+        return;
+    }
 
     // A game that has hardly begun goes on with the contacts chosen since, and is saved with them from now on.
     if (saved.score <= kOpeningScore) saved.contactIds = activeContactIDs();

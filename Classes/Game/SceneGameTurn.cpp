@@ -119,8 +119,8 @@ void SceneGame::endMove() {
         if (isClassic()) checkClassicAchievements();
         updateEndGameButton();
     }
-    // Rewards are stored at once, so the unlocks that earned them must not wait.
-    GameManager::getInstance().saveState();
+    // Rewards are stored at once, so the unlocks that earned them must not wait; nor what could not be written before.
+    GameManager::getInstance().retryFailedWrites();
 }
 
 void SceneGame::countMoveDown() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Game/ContactList.h"
+#include "Game/FinishedGame.h"
 #include "Game/GameStatistics.h"
 #include "Game/StockNames.h"
 #include "engine/core/Device.h"
@@ -10,6 +11,7 @@
 #include "engine/core/Preferences.h"
 #include "engine/scene/Events.h"
 #include "services/EventNames.h"
+#include "services/HighscoreManager.h"
 #include "services/Localization.h"
 #include "services/Random.h"
 #include "services/SecureData.h"
@@ -69,6 +71,7 @@ void GameManager::init() {
     // Both read their assets now rather than in the middle of a scene.
     ContactList::getInstance();
     StockNames::getInstance();
+    FinishedGame::recordInterrupted();
 
     onEvent(event::kShouldSave, [this] { saveEverything(); });
 }
@@ -97,21 +100,32 @@ void GameManager::initSound() {
     SoundManager::getInstance().addMenuSound(sound::kNewMessage, "assets/sounds/menu/newMessage.wav");
 }
 
-void GameManager::saveState() {
-    if (!stateChanged) return;
-    stateChanged = !files::replace(files::writablePath(kStateFile), achievementController.getAchievementStates());
+bool GameManager::saveState() {
+    if (!stateChanged) return true;
+    SecureData::retryFailedWrites();
+    if (SecureData::getInstance().hasFailedWrite()) return false;
+    const auto path = files::writablePath(kStateFile);
+    stateChanged = !files::replace(path, achievementController.getAchievementStates());
+    return !stateChanged || files::isHeld(path);
+}
+
+void GameManager::retryFailedWrites() {
+    SecureData::retryFailedWrites();
+    HighscoreManager::getInstance().retryFailedWrites();
+    Preferences::shared().flush();
+    saveState();
+    FinishedGame::retryPending();
 }
 
 void GameManager::saveEverything() {
     GameStatistics::getInstance().save();
-    saveState();
-    Preferences::shared().flush();
+    retryFailedWrites();
 }
 
 void GameManager::AchievementUnlocked(vmk::Achievement* achievement, vmk::AchievementController* /*controller*/) {
     for (const auto& [name, value] : achievement->getRewardsArray()) {
         if (name != kRescueReward) continue;
-        SecureData::getInstance().addRescuePackage(std::max(vmk::toInt(value), 0));
+        SecureData::getInstance().addRescuePackageOnce(std::max(vmk::toInt(value), 0), achievement->getCommonID());
         sendEvent(event::kRescuePackagesChanged);
     }
 

@@ -13,8 +13,11 @@ public:
     void init();
 
     vmk::AchievementController& getAC() { return achievementController; }
-    /// Writes the achievements' state if it has changed. After a failure the next call tries again.
-    void saveState();
+    /// Writes the achievements' state if it has changed, and returns whether it is written or cannot be. After a
+    /// failure the next call tries again. A challenge is not written as done before its reward is.
+    bool saveState();
+    /// Writes again whatever could not be written, in every store. At the end of every move and in the background.
+    void retryFailedWrites();
 
     void AchievementUnlocked(vmk::Achievement* achievement, vmk::AchievementController* controller) override;
     void AchievementProgressChanged(vmk::Achievement* /*achievement*/,

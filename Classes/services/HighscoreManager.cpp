@@ -62,19 +62,15 @@ HighscoreManager::HighscoreManager()
 
 int HighscoreManager::insertNewHighscore(unsigned score, unsigned marketValue, const std::string& name,
                                          const std::string& mode) {
-    const auto best = getHighscorePairForMode(mode);
-    if (score > best.score) setNewHighscore(mode, score);
-    if (marketValue > best.marketValue) setNewMarketValue(mode, marketValue);
+    raiseBests(mode, score, marketValue);
     if (hasOnlineLeaderboard(mode)) vmk::GameCenter::getInstance().postScore(mode, saturatingCast(score));
 
     lastInsertedIndex = kNoRow;
-    lastInsertionUnsaved = false;
     if (!leaderBoards.contains(mode)) return LeaderBoard::kNotPlaced;
     const int row = leaderBoards.at(mode).addEntry(makeEntry(name.empty() ? "Nameless" : name, score));
     if (row == LeaderBoard::kNotPlaced) return row;
 
-    lastInsertionUnsaved = !saveScoresForMode(mode);
-    if (lastInsertionUnsaved) logLine("Could not save leaderboard to disk");
+    if (!saveScoresForMode(mode)) logLine("Could not save leaderboard to disk");
     lastInsertedIndex = row;
     return row;
 }
@@ -98,6 +94,10 @@ std::vector<LeaderBoard::Entry> HighscoreManager::getTopEntriesForMode(const std
     return rows;
 }
 
+std::string HighscoreManager::getScoresFileForMode(const std::string& mode) const {
+    return leaderBoards.contains(mode) ? leaderBoards.at(mode).toBytes() : "";
+}
+
 HighscoreInfo HighscoreManager::getHighscorePairForMode(const std::string& mode) const {
     return vmk::lookUp(bests, mode);
 }
@@ -109,6 +109,12 @@ unsigned HighscoreManager::getHighestMarketValue() const {
 }
 
 bool HighscoreManager::knowsBests() const { return !Preferences::shared().isHeld(); }
+
+void HighscoreManager::raiseBests(const std::string& mode, unsigned score, unsigned marketValue) {
+    const auto best = getHighscorePairForMode(mode);
+    if (score > best.score) setNewHighscore(mode, score);
+    if (marketValue > best.marketValue) setNewMarketValue(mode, marketValue);
+}
 
 void HighscoreManager::setNewHighscore(const std::string& mode, unsigned score) {
     if (bests.contains(mode)) bests.at(mode).score = score;
@@ -140,6 +146,16 @@ void HighscoreManager::loadElementScores(const std::string& mode) {
     bests.emplace(mode, HighscoreInfo{storedBest(kScorePrefix + mode), storedBest(kMarketValuePrefix + mode), {}});
 }
 
-bool HighscoreManager::saveScoresForMode(const std::string& mode) const {
-    return leaderBoards.contains(mode) && files::replace(pathFor(mode), leaderBoards.at(mode).toBytes());
+bool HighscoreManager::saveScoresForMode(const std::string& mode) {
+    if (!leaderBoards.contains(mode)) return false;
+    if (!files::replace(pathFor(mode), leaderBoards.at(mode).toBytes())) {
+        if (!files::isHeld(pathFor(mode))) unsavedModes.insert(mode);
+        return false;
+    }
+    unsavedModes.erase(mode);
+    return true;
+}
+
+void HighscoreManager::retryFailedWrites() {
+    for (const auto& mode : std::set(unsavedModes)) saveScoresForMode(mode);
 }

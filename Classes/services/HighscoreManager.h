@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,19 +26,21 @@ public:
     /// Records a finished game. Returns the index of its row, or -1 when it makes none.
     int insertNewHighscore(unsigned score, unsigned marketValue, const std::string& name, const std::string& mode);
     int getLastInsertedScoreIndex() const { return lastInsertedIndex; }
-    /// Whether the last insertion made a row that could not be written.
-    bool isLastInsertionUnsaved() const { return lastInsertionUnsaved; }
     /// An empty name becomes the row's placeholder name. An index without a row changes nothing.
     void updateNameForModeAndScoreIndex(const std::string& mode, unsigned index, const std::string& name);
 
     /// Ten rows at most; placeholders without a score stand in for games that are yet to be played.
     std::vector<vmk::LeaderBoard::Entry> getTopEntriesForMode(const std::string& mode, unsigned count) const;
+    /// The rows that have been played, as the mode's file holds them once it is written.
+    std::string getScoresFileForMode(const std::string& mode) const;
     HighscoreInfo getHighscorePairForMode(const std::string& mode) const;
     /// Over all modes.
     unsigned getHighestMarketValue() const;
     /// Whether the best values are the player's, rather than zeros that stand in for values that could not be read.
     bool knowsBests() const;
 
+    /// Sets the best values that these beat.
+    void raiseBests(const std::string& mode, unsigned score, unsigned marketValue);
     void setNewHighscore(const std::string& mode, unsigned score);
     void setNewMarketValue(const std::string& mode, unsigned marketValue);
     /// Empties the leaderboard but keeps the best values. Returns whether that was saved.
@@ -47,7 +50,11 @@ public:
     bool loadScoresForMode(const std::string& mode);
     /// Reads the best values of a mode that has none yet.
     void loadElementScores(const std::string& mode);
-    bool saveScoresForMode(const std::string& mode) const;
+    bool saveScoresForMode(const std::string& mode);
+    /// Whether a change of the mode's leaderboard could not be written yet, to a file that can be written.
+    bool hasUnsavedScores(const std::string& mode) const { return unsavedModes.contains(mode); }
+    /// Writes again every leaderboard whose last write failed.
+    void retryFailedWrites();
 
 private:
     HighscoreManager();
@@ -56,5 +63,5 @@ private:
     std::map<std::string, vmk::LeaderBoard> leaderBoards;
     std::map<std::string, HighscoreInfo> bests;
     int lastInsertedIndex = kNoRow;
-    bool lastInsertionUnsaved = false;
+    std::set<std::string> unsavedModes;
 };

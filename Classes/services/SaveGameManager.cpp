@@ -1,7 +1,5 @@
 #include "services/SaveGameManager.h"
 
-#include <tuple>
-
 #include "Game/GameStategy.h"
 #include "engine/core/Files.h"
 #include "services/Modes.h"
@@ -14,6 +12,8 @@ namespace {
 
 constexpr int kFormatTag = 1;
 constexpr std::size_t kHeaderBytes = 30 * sizeof(int);
+/// In the reserved integers that follow the header's fields: the next four hold an ending.
+constexpr int kEndingTag = 0x21444E45;
 
 std::string pathFor(const std::string& mode) { return files::writablePath("gss_" + mode + ".sg"); }
 
@@ -67,9 +67,8 @@ SaveGameManager& SaveGameManager::getInstance() {
     return *instance;
 }
 
-void SaveGameManager::saveGameStateForMode(const GameState& state, const std::string& mode) const {
-    // There is nothing to do about a failure: the next move saves the whole game again.
-    std::ignore = files::replace(pathFor(mode), encode(state));
+bool SaveGameManager::saveGameStateForMode(const GameState& state, const std::string& mode) const {
+    return files::replace(pathFor(mode), encode(state)) || files::isHeld(pathFor(mode));
 }
 
 bool SaveGameManager::hasStateForMode(const std::string& mode) const {
@@ -94,6 +93,12 @@ std::string SaveGameManager::encode(const GameState& state) {
     vmk::appendNumber(bytes, kFormatTag);
     const int wholeNonProfitValue = saturatingCast(state.nonProfitValue);
     for (const int* field : headerFields(state, wholeNonProfitValue)) vmk::appendNumber(bytes, *field);
+    if (const auto& ending = state.ending) {
+        for (const int integer :
+             {kEndingTag, ending->score, ending->marketValue, ending->gamesBefore, ending->scoresBefore}) {
+            vmk::appendNumber(bytes, integer);
+        }
+    }
     bytes.resize(kHeaderBytes);
 
     for (const int integer : state.cells) vmk::appendNumber(bytes, integer);
@@ -109,6 +114,13 @@ std::optional<GameState> SaveGameManager::decode(std::string_view bytes) {
     int wholeNonProfitValue = 0;
     for (int* field : headerFields(state, wholeNonProfitValue)) *field = vmk::takeNumber<int>(header);
     state.nonProfitValue = static_cast<float>(wholeNonProfitValue);
+    if (vmk::takeNumber<int>(header) == kEndingTag) {
+        state.ending = GameState::Ending{};
+        auto& ending = *state.ending;
+        for (int* field : {&ending.score, &ending.marketValue, &ending.gamesBefore, &ending.scoresBefore}) {
+            *field = vmk::takeNumber<int>(header);
+        }
+    }
 
     auto body = bytes.substr(kHeaderBytes);
     state.cells = takeIntegers(body, static_cast<double>(state.width) * state.height * GameState::kIntsPerCell);

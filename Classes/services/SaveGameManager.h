@@ -16,14 +16,16 @@ public:
 
     static SaveGameManager& getInstance();
 
-    /// A failure is logged and keeps the earlier game.
-    void saveGameStateForMode(const GameState& state, const std::string& mode) const;
+    /// A failure is logged and keeps the earlier game. Returns whether the game is written, or cannot be: a file that
+    /// could not be read is kept as it is until the next launch.
+    bool saveGameStateForMode(const GameState& state, const std::string& mode) const;
     bool hasStateForMode(const std::string& mode) const;
     /// Without a saved game this returns false and leaves `state` as it is.
     bool getGameStateForMode(const std::string& mode, GameState& state) const;
     void removeCurrentState(const std::string& mode) const;
 
-    /// The bytes of a saved-game file, which hold neither the lawsuit pressure nor the non-profit value's fraction.
+    /// The bytes of a saved-game file, which hold neither the lawsuit pressure nor the non-profit value's fraction. An
+    /// ending lies in the integers that games in progress leave at 0.
     static std::string encode(const GameState& state);
     /// Nothing, unless `bytes` are exactly one playable game.
     static std::optional<GameState> decode(std::string_view bytes);

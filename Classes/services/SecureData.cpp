@@ -15,6 +15,8 @@ using namespace engine;
 namespace {
 
 constexpr auto kRescuePackages = "nrbofrp";
+/// Before the reason for which packages have been paid.
+constexpr auto kPaidPrefix = "paid_";
 
 /// No UTF-8 text holds this byte, so none scrambles to a zero byte.
 constexpr unsigned char kScrambleKey = 0xFF;
@@ -41,7 +43,20 @@ SecureData& SecureData::getInstance() {
     return *instance;
 }
 
-SecureData::SecureData(const std::string& name) : fileName(name) { loadFromFile(name); }
+std::vector<SecureData*> SecureData::stores;
+
+SecureData::SecureData(const std::string& name) : fileName(name) {
+    loadFromFile(name);
+    stores.push_back(this);
+}
+
+SecureData::~SecureData() { std::erase(stores, this); }
+
+void SecureData::retryFailedWrites() {
+    for (auto* store : stores) {
+        if (store->failed) store->save();
+    }
+}
 
 bool SecureData::getBoolForKey(const std::string& key) const { return vmk::lookUp(boolValues, key); }
 
@@ -63,11 +78,22 @@ void SecureData::addRescuePackage(unsigned count) {
     setIntForKey(saturatingAdd(getAmountOfRescuePackages(), saturatingCast(count)), kRescuePackages);
 }
 
+bool SecureData::addRescuePackageOnce(unsigned count, const std::string& reason) {
+    const std::string key = kPaidPrefix + reason;
+    if (getBoolForKey(key)) return false;
+    boolValues[key] = true;
+    addRescuePackage(count);
+    return true;
+}
+
 void SecureData::removeRescuePackage() { setIntForKey(std::max(getAmountOfRescuePackages() - 1, 0), kRescuePackages); }
 
 void SecureData::saveToFile(const std::string& name) {
     const auto body = "<values>" + groupText("bool", boolValues) + groupText("integer", intValues) + "</values>";
-    unsaved = !files::replace(files::writablePath(name), scramble(body));
+    const auto path = files::writablePath(name);
+    // A file that could not be read is kept for the next launch, and writing it again would be no use.
+    failed = !files::replace(path, scramble(body)) && !files::isHeld(path);
+    unsaved = failed;
 }
 
 void SecureData::loadFromFile(const std::string& name) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <vector>
 
 /// Named booleans and integers in a file of the writable folder, scrambled so that a text editor is no use on it.
 class SecureData {
@@ -14,6 +15,11 @@ public:
     static SecureData& getInstance();
     /// A missing or damaged file gives an empty store.
     explicit SecureData(const std::string& name);
+    ~SecureData();
+    SecureData(const SecureData&) = delete;
+    SecureData& operator=(const SecureData&) = delete;
+    /// Writes again every store whose last write failed.
+    static void retryFailedWrites();
 
     // An absent key reads as false or 0.
     bool getBoolForKey(const std::string& key) const;
@@ -23,12 +29,17 @@ public:
 
     int getAmountOfRescuePackages() const;
     void addRescuePackage(unsigned count);
+    /// Adds the packages unless they have been added for this reason before. The packages and the reason are one
+    /// write, so a reward whose record is lost elsewhere is not paid twice. Returns whether they are added now.
+    bool addRescuePackageOnce(unsigned count, const std::string& reason);
     void removeRescuePackage();
 
     /// Whether every change is written at once, as it is to begin with.
     void setAutoSaveEnabled(bool enabled) { autoSave = enabled; }
     /// Also true after a write has failed.
     bool hasUnsavedData() const { return unsaved; }
+    /// Whether the last write failed, of a file that can be written.
+    bool hasFailedWrite() const { return failed; }
     void save() { saveToFile(fileName); }
     /// Whether the file is there but could not be read, so that the store stands in for it until the next launch,
     /// and is not written.
@@ -48,4 +59,8 @@ private:
     std::string fileName;
     bool autoSave = true;
     bool unsaved = false;
+    bool failed = false;
+
+    /// Every store that exists.
+    static std::vector<SecureData*> stores;
 };

@@ -54,8 +54,8 @@ void Preferences::setString(const std::string& key, const std::string& value) {
     _changed = true;
 }
 
-void Preferences::flush() {
-    if (!_changed) return;
+bool Preferences::flush() {
+    if (!_changed) return true;
 
     tinyxml2::XMLPrinter printer;
     printer.OpenElement("settings");
@@ -67,6 +67,7 @@ void Preferences::flush() {
     }
     printer.CloseElement();
     _changed = !files::replace(_path, printer.CStr());
+    return !_changed || isHeld();
 }
 
 } // namespace engine

@@ -25,8 +25,9 @@ public:
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
 
-    /// Writes the file if anything changed. After a failure the next call tries again.
-    void flush();
+    /// Writes the file if anything changed, and returns whether every change is written or cannot be. After a failure
+    /// the next call tries again.
+    bool flush();
     /// Whether the file is there but could not be read, so that the values stand in for the player's until the next
     /// launch, and are not written.
     bool isHeld() const { return files::isHeld(_path); }

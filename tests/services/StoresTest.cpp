@@ -114,7 +114,8 @@ protected:
                 .nonProfitValue = 4,
                 .nextValue = -1,
                 .nextType = 5,
-                .spare = 99};
+                .spare = 99,
+                .ending = {}};
         game.cells.resize(125, -1);
 
         integers = {1, 5, 5, 300, -7, 2, -1, 5, 99, 140, 35, 14, 32, 2, 4, 8, -1, 23, 11, 0, 13};

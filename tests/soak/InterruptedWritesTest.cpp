@@ -11,6 +11,7 @@
 #include "Game/ContactList.h"
 #include "Game/GameStatistics.h"
 #include "engine/core/Preferences.h"
+#include "services/AchievementNames.h"
 #include "services/GameManager.h"
 #include "services/HighscoreManager.h"
 #include "services/Localization.h"
@@ -41,6 +42,7 @@ constexpr auto kNote = "note.txt";
 constexpr auto kGame = "game classic";
 constexpr auto kLeaderboard = "leaderboard";
 constexpr auto kPackages = "rescue packages";
+constexpr auto kMoneyTotal = "money total";
 
 /// A full board without a move.
 constexpr auto kDeadBoard = "s6 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0";
@@ -56,7 +58,7 @@ Progress loadedProgress() {
              isSaved ? ::testing::PrintToString(std::tuple(state.score, state.money, state.cells)) : "");
     }
     const auto& highscores = HighscoreManager::getInstance();
-    for (const auto& row : highscores.getTopEntriesForMode(mode::kClassic, 3)) {
+    for (const auto& row : highscores.getTopEntriesForMode(mode::kClassic, vmk::LeaderBoard::kCapacity)) {
         progress[kLeaderboard] += row.getName() + " " + std::to_string(row.score) + "; ";
     }
     note("best score", highscores.getHighscorePairForMode(mode::kClassic).score);
@@ -64,7 +66,7 @@ Progress loadedProgress() {
     note("name", SettingsManager::getInstance().getLastName());
     note("monopole", Preferences::shared().getBool(setting::kMonopolUnlocked));
     note("games played", GameStatistics::getInstance().getValue(statistic::kGamesPlayed));
-    note("money total", GameStatistics::getInstance().getValue(statistic::kMoneyTotal));
+    note(kMoneyTotal, GameStatistics::getInstance().getValue(statistic::kMoneyTotal));
     note(kPackages, SecureData::getInstance().getAmountOfRescuePackages());
     for (const auto* achievement : GameManager::getInstance().getAC().getAchievementsArray()) {
         note("achievement " + achievement->getCommonID(), achievement->isUnlocked());
@@ -100,10 +102,11 @@ protected:
     }
 
     /// `check` is given what the launch after each fault finds, when that has passed the checks common to all deeds.
+    /// With `playOn`, which the launch does before it looks, it must find what it finds after the deed without a fault.
     void interrupt(const std::function<void()>& deed, const std::function<void(const Progress&)>& check) {
-        before = nextLaunch();
+        before = nextLaunch({});
         const auto steps = live(deed, faults::kNever);
-        after = nextLaunch();
+        after = nextLaunch(playOn);
         ASSERT_THAT(steps, ::testing::Contains(::testing::StartsWith("write"))) << "the writes go unseen";
 
         const int stride = soakSetting("STRIDE", static_cast<int>(steps.size()) / 2);
@@ -111,9 +114,18 @@ protected:
         for (int step = (soakSetting("SEED", 0) + 1) % stride; step < std::ssize(steps); step += stride, ++faults) {
             SCOPED_TRACE("at step " + std::to_string(step) + ", " + steps[step]);
             live(deed, step);
-            const Progress found = nextLaunch();
+            const Progress found = nextLaunch(playOn);
             ASSERT_EQ(found.size(), before.size());
-            expectOldOrNew(found);
+            if (playOn) {
+                for (const auto& [name, value] : after) {
+                    // What moves add to the statistics waits for the game's end, and goes with a kill before it.
+                    if (name != kMoneyTotal) {
+                        EXPECT_EQ(found.at(name), value) << name;
+                    }
+                }
+            } else {
+                expectOldOrNew(found);
+            }
             check(found);
             // A child process inherits a failure, and would report it as its own.
             if (HasFailure()) return;
@@ -123,6 +135,7 @@ protected:
 
     Progress before;
     Progress after;
+    std::function<void()> playOn;
 
 private:
     void expectOldOrNew(const Progress& found) {
@@ -165,9 +178,10 @@ private:
     }
 
     /// Also makes sure that nothing left lying about keeps that launch from saving.
-    Progress nextLaunch() {
+    Progress nextLaunch(const std::function<void()>& beforeLooking) {
         inEarlierProcess([&] {
             launchGame();
+            if (beforeLooking) beforeLooking();
             std::vector<std::string> lines;
             for (const auto& [name, value] : loadedProgress()) lines.insert(lines.end(), {name, value});
             leaveNote(lines);
@@ -200,7 +214,108 @@ private:
     Folder _start;
 };
 
+/// Writes that fail in a life that goes on.
+class FailedWrites : public GameScreen {
+protected:
+    void SetUp() override { options.size = {135, 240}; }
+
+    /// Lives through `life` in a folder of its own, then tells what the next launch finds after `nextLife`.
+    Progress liveThrough(const std::function<void()>& life, const std::function<void()>& nextLife = {}) {
+        for (const auto& file : fs::directory_iterator(options.dataFolder)) fs::remove_all(file);
+        inEarlierProcess([&] {
+            launchWithoutTips();
+            life();
+        });
+        inEarlierProcess([&] {
+            launchGame();
+            if (nextLife) nextLife();
+            std::string text;
+            for (const auto& [name, value] : loadedProgress()) text += name + "\n" + value + "\n";
+            writeFile(kNote, text);
+        });
+        std::istringstream text(readFile(kNote));
+        Progress progress;
+        for (std::string name, value; std::getline(text, name) && std::getline(text, value);) progress[name] = value;
+        return progress;
+    }
+
+    void finish() {
+        tapOn("End Game");
+        wait(kSaleSeconds);
+    }
+};
+
 } // namespace
+
+TEST_F(FailedWrites, ARewardThatCouldNotBeStoredIsStoredAtTheNextChance) {
+    // The fusion pays one challenge, and the move after it is a plain one.
+    const Position position{.board = "s2 s2 . . s1", .score = 749, .money = 119};
+    constexpr auto kStoreWrite = "open sssai.na.temp";
+    const auto earnReward = [&](bool fails) {
+        GameManager::getInstance().getAC().unlockAchievement(achievement::kWithoutContacts);
+        play(position);
+        faults::arm(options.dataFolder, faults::Kind::Hiccup, fails ? kStoreWrite : "");
+        swipe({0, 0}, {1, 0});
+        EXPECT_THAT(faults::steps(), ::testing::Contains(kStoreWrite));
+    };
+    const Progress unfailed = liveThrough([&] { earnReward(false); });
+    ASSERT_EQ(unfailed.at("achievement points_2"), "true");
+
+    const std::pair<const char*, std::function<void()>> chances[] = {
+        {"the next move",
+         [&] {
+             swipe({4, 0}, {4, 1});
+         }},
+        {"the background", [&] { driver().background(); }},
+        {"the exit", [] {}},
+    };
+    for (const auto& [chance, take] : chances) {
+        SCOPED_TRACE(chance);
+        const Progress found = liveThrough([&] {
+            earnReward(true);
+            ASSERT_EQ(SecureData::getInstance().getAmountOfRescuePackages(), std::stoi(unfailed.at(kPackages)));
+            take();
+        });
+        EXPECT_EQ(found.at(kPackages), unfailed.at(kPackages));
+        EXPECT_EQ(found.at("achievement points_2"), "true");
+    }
+}
+
+TEST_F(FailedWrites, AGameThatEndsOnAFullDiskIsKeptUntilItIsRecorded) {
+    const auto endOnAFullDisk = [&] {
+        play({.board = kDeadBoard, .score = 94});
+        faults::arm(options.dataFolder, faults::Kind::FullDisk, 0);
+        finish();
+        choose("New Game");
+        EXPECT_TRUE(fs::exists(path("gss_classic.sg"))) << "the finished game";
+    };
+
+    // A kill before there is room: the game comes back, to be finished again.
+    const auto finishWhatIsThere = [&] {
+        open();
+        EXPECT_EQ(score(), 94);
+        finish();
+    };
+    const Progress kept = liveThrough(
+        [&] {
+            endOnAFullDisk();
+            std::fflush(nullptr);
+            _exit(EXIT_SUCCESS);
+        },
+        finishWhatIsThere);
+    EXPECT_THAT(kept.at(kLeaderboard), ::testing::StartsWith("Nameless 100.000000; Broker 0.000000"));
+    EXPECT_EQ(kept.at("games played"), "1");
+
+    // Room again before the next move: the game is recorded, and the new one is saved after it.
+    const Progress recorded = liveThrough([&] {
+        endOnAFullDisk();
+        faults::arm({}, faults::Kind::FullDisk, faults::kNever);
+        wander(1);
+    });
+    EXPECT_THAT(recorded.at(kLeaderboard), ::testing::StartsWith("Nameless 100.000000; Broker 0.000000"));
+    EXPECT_EQ(recorded.at("games played"), "1");
+    EXPECT_THAT(recorded.at(kGame), ::testing::StartsWith("\"(10, 9,"));
+}
 
 TEST_P(InterruptedWrites, AMoveThatEarnsRewardsIsKeptOrNotButCostsNothingEarlier) {
     beginWith({.board = "s6 s6", .score = 249, .money = 119});
@@ -220,6 +335,27 @@ TEST_P(InterruptedWrites, AFinishedGameIsOnTheLeaderboardOrCanBeFinishedAgain) {
     for (const auto* name : {kGame, kLeaderboard, "best score", "monopole", "games played", kPackages}) {
         EXPECT_NE(before[name], after[name]) << name;
     }
+}
+
+TEST_P(InterruptedWrites, AGameOverIsRecordedOnceAndPaysEachRewardOnceWhateverStepIsCut) {
+    // The third game, whose score pays two challenges and unlocks a mode.
+    beginWith({.board = kDeadBoard, .score = 748});
+    const auto finish = [&] {
+        tapOn(Localization::get("End Game"));
+        wait(kSaleSeconds);
+    };
+    playOn = [&] {
+        open();
+        // A game that comes back was never recorded.
+        if (sees(Localization::get("End Game"))) finish();
+        for (const int score : {1494, 94}) {
+            play({.board = kDeadBoard, .score = score});
+            finish();
+        }
+    };
+    interrupt(finish, [](const Progress&) {});
+    EXPECT_NE(before[kPackages], after[kPackages]);
+    EXPECT_NE(before["achievement points_2"], after["achievement points_2"]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kill, InterruptedWrites, ::testing::Values(faults::Kind::Kill));

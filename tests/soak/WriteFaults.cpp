@@ -124,6 +124,7 @@ thread_local bool armed = false;
 fs::path watchedFolder;
 Kind armedKind = Kind::Kill;
 int armedStep = kNever;
+std::string armedName;
 std::vector<std::string> stepsTaken;
 Disk disk;
 
@@ -169,6 +170,7 @@ bool isWatchedFolder(int descriptor) {
 bool strikes(const std::string& verb, const std::string& name) {
     const auto step = std::ssize(stepsTaken);
     stepsTaken.push_back(verb + " " + name);
+    if (armedStep == kNever && stepsTaken.back() == armedName) armedStep = static_cast<int>(step);
     disk.step(verb == "sync");
     if (step == armedStep && (armedKind == Kind::PowerCut || armedKind == Kind::PowerCutUndoingRenames)) {
         cutThePower();
@@ -213,9 +215,15 @@ void arm(const std::string& folder, Kind kind, int step) {
     watchedFolder = folder;
     armedKind = kind;
     armedStep = step;
+    armedName.clear();
     stepsTaken.clear();
     if (!folder.empty()) disk.start(folder);
     armed = true;
+}
+
+void arm(const std::string& folder, Kind kind, const std::string& step) {
+    arm(folder, kind, kNever);
+    armedName = step;
 }
 
 const std::vector<std::string>& steps() { return stepsTaken; }

@@ -30,6 +30,8 @@ inline bool endsTheProcess(Kind kind) { return kind != Kind::Hiccup && kind != K
 /// that it loses no file whose replacement was complete, that is one after whose rename the process went on to
 /// another step than a sync: should it lose one, it says so and the process exits with a failure.
 void arm(const std::string& folder, Kind kind, int step);
+/// Strikes at the first step of this name from now on.
+void arm(const std::string& folder, Kind kind, const std::string& step);
 /// The steps since then, as "rename settings.xml".
 const std::vector<std::string>& steps();
 
