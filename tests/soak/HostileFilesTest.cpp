@@ -153,15 +153,18 @@ TEST_P(HostileFiles, AHugeOneCountsAsDamagedAndCostsNothing) {
 }
 
 TEST_P(HostileFiles, AnUnreadableOneIsLeftAsItIs) {
-    launchAndPlayOn([&] { faults::spoilReading(path(GetParam())); });
-    EXPECT_EQ(readFile(GetParam()), veteran(GetParam()));
-    // Nor does anything that is taken from what it holds start again from nothing.
-    const auto found = progress();
-    ASSERT_EQ(found.size(), veteranProgress.size());
-    for (const auto& [id, progress] : veteranProgress) EXPECT_GE(found.at(id), progress) << id;
-    // Without the best score, any game would look like the best.
-    if (GetParam() == std::string("settings.xml")) {
-        EXPECT_EQ(readFile("gss_highest_score_save.sg"), veteran("gss_highest_score_save.sg"));
+    for (const auto fault : {faults::ReadFault::Refused, faults::ReadFault::Broken}) {
+        SCOPED_TRACE(fault == faults::ReadFault::Refused ? "refused" : "broken");
+        launchAndPlayOn([&] { faults::spoilReading(path(GetParam()), fault); });
+        EXPECT_EQ(readFile(GetParam()), veteran(GetParam()));
+        // Nor does anything that is taken from what it holds start again from nothing.
+        const auto found = progress();
+        ASSERT_EQ(found.size(), veteranProgress.size());
+        for (const auto& [id, progress] : veteranProgress) EXPECT_GE(found.at(id), progress) << id;
+        // Without the best score, any game would look like the best.
+        if (GetParam() == std::string("settings.xml")) {
+            EXPECT_EQ(readFile("gss_highest_score_save.sg"), veteran("gss_highest_score_save.sg"));
+        }
     }
 }
 

@@ -5,7 +5,14 @@
 /// Stands between the game and the C library, and spoils the reading of files.
 namespace faults {
 
-/// From now on, every read from the file at `path` fails as a failing disk's would.
-void spoilReading(const std::string& path);
+enum class ReadFault {
+    /// Opening the file for reading fails, as it does without the right to read it.
+    Refused,
+    /// Every read from the file fails, as it does on a failing disk.
+    Broken,
+};
+
+/// From now on, reading the file at `path` goes wrong in this way.
+void spoilReading(const std::string& path, ReadFault fault);
 
 } // namespace faults
