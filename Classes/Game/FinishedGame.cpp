@@ -143,9 +143,13 @@ void FinishedGame::rewardClassicScore() {
         if (score >= unlock.score && setting::raiseOnce(unlock.key)) announce(unlock.title, "New Mode Unlocked");
     }
     // Counters take values, not steps, so setting them again changes nothing; and the best market value may have been
-    // stored by a launch that was killed before its challenge was.
+    // stored by a launch that was killed before its challenge was. Bests that stand in for unreadable ones are no
+    // measure of it.
     auto& achievements = GameManager::getInstance().getAC();
     achievements.setValueForCounter(counter::kClassicPoints, static_cast<float>(score));
-    achievements.setValueForCounter(counter::kHighestMarketValue,
-                                    static_cast<float>(HighscoreManager::getInstance().getHighestMarketValue()));
+    const auto& highscores = HighscoreManager::getInstance();
+    if (highscores.knowsBests()) {
+        achievements.setValueForCounter(counter::kHighestMarketValue,
+                                        static_cast<float>(highscores.getHighestMarketValue()));
+    }
 }
