@@ -123,7 +123,7 @@ public:
     const GameStategy& getStrategy() const { return _strategy; }
     /// A combination of the `permission` bits.
     void setPermissions(int bits) { _permissions = bits; }
-    /// A board without input still shows the possible moves of a touched token.
+    /// A board without input still shows the possible moves of a touched token, until the touch ends.
     void setUserInteractionEnabled(bool enabled) { _userInteractionEnabled = enabled; }
     /// The operation that the next gesture applies. Drops the selection.
     void setOperationState(Operation operation);
@@ -293,6 +293,8 @@ private:
     bool _moveUnderWay = false;
     engine::Clock::TimePoint _touchBeganTime;
     engine::Clock::TimePoint _touchEndedTime;
+    /// The current touch has lit the moves of its token.
+    bool _touchShowsMoves = false;
 
     std::vector<StoneQueueObject> _stoneQueue;
     int _level = 0;

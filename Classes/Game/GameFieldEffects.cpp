@@ -125,9 +125,12 @@ void GameField::makeFlash(Color color, float seconds, Vec2 origin, float spread)
         const float jitter = static_cast<float>(randomBelow(5)) / 100;
         const float travel = distance(origin, getGridPosForIndex(i).toVec2()) / static_cast<float>(rows()) * 0.5f;
 
+        // It ends on the colour of the board as it is by then, which the flash may have come to change.
+        const auto settle = [this, tile, seconds, restOpacity, cell = getGridPosForIndex(i)] {
+            tile->run(glowTo(seconds / 2, toColor(getAverageColorForGridPos(cell)), restOpacity));
+        };
         tile->stopActions();
-        tile->run(sequence(delay(jitter + travel), glowTo(seconds / 2, flashColor, peakOpacity),
-                           glowTo(seconds / 2, tile->color(), restOpacity)));
+        tile->run(sequence(delay(jitter + travel), glowTo(seconds / 2, flashColor, peakOpacity), call(settle)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Game/ContactList.h"
 #include "Game/GameField.h"
@@ -45,7 +46,8 @@ void GameField::onTouchesBegan(Touch& touch) {
     executeCommands();
     const Cell cell = getGridPostionForPointPos(toLocal(touch.location));
     const auto* token = getTokenAtGridPos(cell);
-    if (token && token->isMoveAble() && token != _selectedToken && _operationState == Operation::None) {
+    _touchShowsMoves = token && token->isMoveAble() && token != _selectedToken && _operationState == Operation::None;
+    if (_touchShowsMoves) {
         updateBackgroundColors();
         showVisualPossibleMoves(cell, 1);
     }
@@ -58,7 +60,11 @@ void GameField::onTouchesMoved(Touch& touch) {
 }
 
 void GameField::onTouchesEnded(Touch& touch) {
-    if (!_userInteractionEnabled) return;
+    if (!_userInteractionEnabled) {
+        // What the touch lit goes out with it.
+        if (std::exchange(_touchShowsMoves, false)) updateBackgroundColors();
+        return;
+    }
     executeCommands();
     updateBackgroundColors();
 

@@ -78,6 +78,8 @@ private:
     void hintContact();
     void makeSwapAnimation(engine::Vec2 start, engine::Vec2 target);
     void animateHand(float reach);
+    /// Beside the line of the swipe, on a side where the hand stays on the screen.
+    void placeHand(float reach);
     void animateTrail(float reach);
     void animateTargetSpot(float reach);
     void hideSwapAnimation();

@@ -70,13 +70,36 @@ void SceneTutorial::makeSwapAnimation(Vec2 start, Vec2 target) {
 void SceneTutorial::animateHand(float reach) {
     const auto showHand = [this](Rect pose) { return call([this, pose] { handSprite->setTextureRect(pose); }); };
     handSprite->setTextureRect(kHandReleased);
-    handSprite->place({-0.1f, 0.7f}, {0, 0});
-    handSprite->setRotation(-90);
     handSprite->scaleToWidth(0.75f * cellSide());
+    placeHand(reach);
     handSprite->setOpacity(0);
     handSprite->run(
         repeatForever(sequence(fadeIn(kFade), delay(kRest), showHand(kHandPressed), moveTo(kSwipe, {reach, 0}),
                                showHand(kHandReleased), delay(kRest), fadeOut(kFade), moveTo(0, {0, 0}))));
+}
+
+void SceneTutorial::placeHand(float reach) {
+    const auto lieOnSide = [this](bool mirrored) {
+        handSprite->setFlippedY(mirrored);
+        handSprite->setRotation(mirrored ? 90 : -90);
+        handSprite->place({-0.1f, mirrored ? 0.3f : 0.7f}, {0, 0});
+    };
+    const auto staysOnScreen = [this, reach] {
+        const Rect screen{0, 0, visibleSize().width, visibleSize().height};
+        const auto inside = [&screen](const Rect& box) {
+            return screen.contains({box.x, box.y}) && screen.contains({box.right(), box.top()});
+        };
+        const bool startsInside = inside(handSprite->worldBox());
+        handSprite->setPosition({reach, 0});
+        const bool endsInside = inside(handSprite->worldBox());
+        handSprite->setPosition({0, 0});
+        return startsInside && endsInside;
+    };
+    // Beside the trail on its left, or on its right where the screen has no room on the left.
+    lieOnSide(false);
+    if (staysOnScreen()) return;
+    lieOnSide(true);
+    if (!staysOnScreen()) lieOnSide(false);
 }
 
 void SceneTutorial::animateTrail(float reach) {

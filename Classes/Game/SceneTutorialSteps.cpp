@@ -113,6 +113,8 @@ void layBoard(GameField& board, const Script& script) {
     if (script.sellsBoard) board.removeAllWithAnimation(0);
     board.clear();
     board.addTokens(script.tokens);
+    // The sale's flash ends on the colours of the new board.
+    if (!script.sellsBoard) board.updateBackgroundColors();
     if (script.permissions) board.setPermissions(*script.permissions);
 }
 

@@ -248,6 +248,15 @@ TEST_F(Ending, CashThatExpiresAfterEndGameDoesNotBankruptOrSave) {
     EXPECT_EQ(gamesPlayed(), 1);
 }
 
+TEST_F(Ending, TheFrozenBoardLightsNoMoves) {
+    goBankrupt();
+    wait(2);
+    const Vec2 free = placeOf({2, 0});
+    const Color before = colorAt(free);
+    hold({1, 0});
+    EXPECT_EQ(colorAt(free), before);
+}
+
 TEST_F(Ending, ABankruptcyThatComesDuringThePauseIsThereAfterIt) {
     overspend();
     pause();

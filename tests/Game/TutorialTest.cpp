@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Game/SceneTutorial.h"
+#include "engine/draw/Sprite.h"
 #include "services/Localization.h"
 #include "tests/support/GameScreen.h"
 
@@ -73,7 +74,7 @@ protected:
         read("BASIC_1_DESC");
     }
 
-    void playToContact() {
+    void playToCompetitors() {
         playToFirstMission();
         followHints("INVESTMENT_0_DESC");
         read("INVESTMENT_1_DESC");
@@ -81,6 +82,10 @@ protected:
         read("FUSIONS_1_DESC");
         followHints("FUSIONS_2_DESC");
         read("FUSIONS_3_DESC");
+    }
+
+    void playToContact() {
+        playToCompetitors();
         read("COMPETITORS_0_DESC");
         followHints("COMPETITORS_1_DESC");
         read("END_DESC");
@@ -163,6 +168,46 @@ TEST_F(Tutorial, TheBoardWaitsForTheMissionAndResetLaysItAgainWithoutTheTexts) {
     EXPECT_TRUE(sees(text("Reset")));
     EXPECT_FALSE(sees(text("INVESTMENT_0_TITLE")));
     followHints("INVESTMENT_0_DESC");
+}
+
+TEST_F(Tutorial, TheHandStaysOnTheScreen) {
+    const Rect screen{0, 0, options.size.width, options.size.height};
+    start();
+    playToFirstMission();
+    waitFor(kHand);
+    for (int moves = 0; moves < 10 && !sees("assets/sprites/done.png"); ++moves) {
+        for (int tenths = 0; tenths < 28; ++tenths) {
+            if (const auto hand = find(kHand)) {
+                EXPECT_TRUE(screen.contains({hand->x, hand->y}) && screen.contains({hand->right(), hand->top()}))
+                    << "a hand at " << testing::PrintToString(*hand) << " on " << board();
+            }
+            wait(0.1);
+        }
+        followHint();
+    }
+}
+
+TEST_F(Tutorial, EachChapterLightsOnlyTheBoardThatItLays) {
+    start();
+    // While the texts appear, the board takes no move, and a touch leaves nothing lit either.
+    waitFor(text("BASIC_0_DESC"));
+    const Color before = colorAt(placeOf({2, 1}));
+    hold({2, 2});
+    EXPECT_EQ(colorAt(placeOf({2, 1})), before);
+
+    playToCompetitors();
+
+    // One competitor in the middle tints both sides alike.
+    const auto tint = [](Cell cell) {
+        for (const auto& child : field().children()) {
+            const auto* tile = dynamic_cast<const Sprite*>(child.get());
+            if (tile && tile->name() == "assets/sprites/field.png" && tile->worldBox().contains(placeOf(cell)))
+                return tile->color();
+        }
+        return Color{};
+    };
+    waitFor(text("COMPETITORS_0_DESC"));
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(tint({0, row}), tint({4, row})) << row;
 }
 
 TEST_F(Tutorial, AFinishedMissionAdvancesOnceWhateverFollowsItsLastMove) {

@@ -110,6 +110,13 @@ void GameScreen::tapCell(Cell cell) {
     wait(kMoveSeconds);
 }
 
+void GameScreen::hold(Cell cell) {
+    driver().down(placeOf(cell));
+    wait(1.2);
+    driver().up(placeOf(cell));
+    wait(kMoveSeconds);
+}
+
 void GameScreen::tapSlot(int slot) {
     tap(placeOfSlot(slot));
     wait(kMoveSeconds);

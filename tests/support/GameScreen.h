@@ -51,6 +51,8 @@ protected:
     /// Moves the token in the middle of an otherwise empty board outwards in a spiral, for up to 24 moves.
     void wander(int moves);
     void tapCell(Cell cell);
+    /// Touches a cell for longer than its highlight takes to light up, and lets go.
+    void hold(Cell cell);
     void tapSlot(int slot);
     /// Taps a text or a picture, and waits for an overlay to come or go.
     void choose(const std::string& name);
