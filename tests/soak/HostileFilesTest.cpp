@@ -31,6 +31,8 @@ constexpr const char* kStoredFiles[] = {"settings.xml",    "sssai.na",       "ss
 /// A full board without a move, worth less than the best game.
 constexpr auto kDeadBoard = "s6 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0";
 constexpr auto kNote = "peak.txt";
+/// From the launch until the menu has come.
+constexpr double kIntroSeconds = 4;
 
 /// Far more than any stored file holds, and than a launch has to spare.
 constexpr std::uintmax_t kHugeBytes = std::uintmax_t{4} << 30;
@@ -102,9 +104,12 @@ protected:
         });
     }
 
-    /// Finishes the game under way, if it is there, and makes a move in the next.
+    /// Looks at the menu, finishes the game under way if it is there, and makes moves in the next and in Monopole.
     void playOn() {
         launchWithoutTips();
+        // The menu shows the best board.
+        wait(kIntroSeconds);
+        ASSERT_EQ(screen(), "SceneMenu");
         open();
         if (sees(Localization::get("End Game"))) {
             tapOn(Localization::get("End Game"));
