@@ -189,7 +189,7 @@ void ContactsThumbs::deselectIndex(int cell) {
 // --- The player's choice
 
 void ContactsThumbs::onTouchesEnded(Touch& touch) {
-    if (length(touch.travel()) > kLongestTapInches * dotsPerInch()) return;
+    if (touch.reach > kLongestTapInches * dotsPerInch()) return;
 
     const Vec2 place = toLocal(touch.location);
     if (viewState == ViewState::Overview) {

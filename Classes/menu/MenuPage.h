@@ -12,13 +12,14 @@ inline constexpr auto kBack = "back";
 
 } // namespace pageAction
 
-/// A page that hears taps, but only while it is the current one and the finger is not dragging its pager.
+/// A page that hears taps, but only while it is the current one. A touch that drags its pager, or that the finger takes
+/// further than a tap may go, is no tap.
 class MenuPage : public Page {
 public:
     MenuPage() { listen(engine::Input::TouchAllAtOnce); }
 
     void onTouchesEnded(engine::Touch& touch) override {
-        if (active && !touchLocked) onTap(touch);
+        if (active && !touchLocked && isTap(touch)) onTap(touch);
     }
 
 protected:
@@ -31,6 +32,8 @@ protected:
     }
 
     virtual void onTap(engine::Touch& /*touch*/) {}
+    /// Whether the finger stayed close enough to where it came down for the touch to tap this page.
+    virtual bool isTap(const engine::Touch& touch) const { return touch.isTap(); }
 
     void sendAction(const std::string& action) {
         if (delegate) delegate->actionFromPage(action, this);

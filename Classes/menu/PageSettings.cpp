@@ -116,8 +116,6 @@ UIButton* PageSettings::addButton(const std::string& caption, Color color, float
 }
 
 void PageSettings::onTap(Touch& touch) {
-    // The levels and the games service are buttons too: a drag that ends on one presses nothing.
-    if (!touch.isTap()) return;
     const Vec2 place = column->toLocal(touch.location);
     auto& sounds = SoundManager::getInstance();
     if (isNear(*soundBar, place)) sounds.setSoundLevel(advance(*soundBar));

@@ -17,4 +17,6 @@ public:
 
 private:
     void onTap(engine::Touch& touch) override;
+    /// The contacts let the finger go a little further, and tell their taps themselves.
+    bool isTap(const engine::Touch& /*touch*/) const override { return true; }
 };

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include "Game/GameState.h"
 #include "Game/GameStategy.h"
@@ -138,6 +139,61 @@ TEST_F(Navigation, ASwipeTriggersNothingThatItCarriesAlong) {
     press(kPlayButton);
     dragAndReturn(find(kPlayButton).value().centre());
     EXPECT_TRUE(sees(kClassic));
+}
+
+TEST_F(Navigation, NoDragThatEndsOnAPagesOwnTapPressesIt) {
+    launchGame();
+    const float width = options.size.width;
+    const auto onScreen = [](const std::string& name) { return [name] { return find(name).value().centre(); }; };
+    const struct {
+        const char* what;
+        /// The pages to turn from the main one, and whether to go on down to the modes.
+        int pages;
+        bool modes;
+        std::function<Vec2()> place;
+        /// What a press there would have brought on.
+        std::function<bool()> pressed;
+    } cases[] = {
+        {"the credits", -2, false, onScreen("Credits"), [] { return sees("Dismiss"); }},
+        {"the corner that leads back", -2, false, [this] { return at(0.88f, 0.85f); }, [] { return sees(kTitle); }},
+        {"the play button", 0, false, onScreen(kPlayButton), [] { return sees(kClassic); }},
+        {"a contact's ring", 1, false, onScreen("assets/menuUI/contactRing.png"), [] { return sees("DONE"); }},
+        {"the arrow back", 0, true, onScreen("navArrow.png"), [] { return sees(kTitle); }},
+        {"the card's play button", 0, true, onScreen(kPlayButton), [] { return screen() != "SceneMenu"; }},
+        {"the card's list icon", 0, true, onScreen("listIcon.png"), [] { return sees("close.png"); }},
+    };
+    const struct {
+        const char* what;
+        std::function<void(Vec2)> makeTo;
+    } drags[] = {
+        {"a swipe along the row",
+         [&](Vec2 place) {
+             const Vec2 side{place.x < width / 2 ? 0.3f * width : -0.3f * width, 0};
+             driver().swipe(place + side, place, 0.4);
+         }},
+        {"a drag up",
+         [&](Vec2 place) {
+             driver().swipe(place - Vec2{0, 0.3f * width}, place, 0.4);
+         }},
+        {"a finger that wanders off and back",
+         [&](Vec2 place) {
+             driver().down(place);
+             driver().move(place - Vec2{0, 0.3f * width});
+             driver().move(place);
+             driver().up(place);
+         }},
+    };
+    for (const auto& target : cases) {
+        for (const auto& drag : drags) {
+            SCOPED_TRACE(std::string(drag.what) + " to " + target.what);
+            show(SceneMenu::createScene());
+            turnPages(target.pages);
+            if (target.modes) press(kPlayButton);
+            drag.makeTo(target.place());
+            settle();
+            EXPECT_FALSE(target.pressed());
+        }
+    }
 }
 
 TEST_F(Navigation, SwipesAlongTheRowLeaveTheModeCardsAlone) {
