@@ -74,10 +74,9 @@ public:
         return disk;
     }
 
-    /// The first file that `disk` holds as it was before the last step that the process went on to.
+    /// The first file that `disk` holds without its last complete change, as the step that has just begun sees it.
     std::optional<std::string> lostFile(const View& disk) const {
-        std::vector<View> since(_views.begin() + static_cast<std::ptrdiff_t>(_lastGoingOn), _views.end());
-        since.push_back(seen());
+        const std::vector<View> since(_views.begin() + static_cast<std::ptrdiff_t>(_lastGoingOn), _views.end());
         for (const auto& view : since) {
             for (const auto& [name, bytes] : view) {
                 if (!name.ends_with(".temp") && !heldSince(since, name, find(disk, name))) return name;
@@ -157,7 +156,7 @@ bool isWatchedFolder(int descriptor) {
     for (const auto& [name, bytes] : left) std::ofstream(watchedFolder / name, std::ios::binary) << bytes;
 
     if (const auto lost = disk.lostFile(left)) {
-        std::fprintf(stderr, "A power cut before %s leaves %s as it was before its last complete change\n",
+        std::fprintf(stderr, "A power cut before %s leaves %s without its last complete change\n",
                      stepsTaken.back().c_str(), lost->c_str());
         std::fflush(stderr);
         _exit(EXIT_FAILURE);
