@@ -33,6 +33,7 @@ struct Obstacle {
 };
 
 void link(const fs::path& place, const fs::path& outside) { fs::create_symlink(outside, place); }
+void hardLink(const fs::path& place, const fs::path& outside) { fs::create_hard_link(outside, place); }
 void staleFile(const fs::path& place, const fs::path&) { std::ofstream(place) << "half a file"; }
 void emptyFolder(const fs::path& place, const fs::path&) { fs::create_directory(place); }
 void fullFolder(const fs::path& place, const fs::path&) {
@@ -42,6 +43,7 @@ void fullFolder(const fs::path& place, const fs::path&) {
 
 const Obstacle kObstacles[] = {
     {"a link to a file outside as the temporary file", ".temp", link},
+    {"a second name of a file outside as the temporary file", ".temp", hardLink},
     {"a stale temporary file", ".temp", staleFile},
     {"an empty folder as the temporary file", ".temp", emptyFolder},
     {"a folder with a file in it as the temporary file", ".temp", fullFolder},
