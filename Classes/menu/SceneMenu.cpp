@@ -64,12 +64,12 @@ SceneMenu::SceneMenu() {
 }
 
 void SceneMenu::addBackground() {
-    background = content->add(createBackdrop("assets/menuUI/background.png"));
-
     stockDiagram = content->add(make<StockDiagram>(kChartColumns));
     stockDiagram->place({0.5f, 1}, contentSize().at(0.5f, 1));
     stockDiagram->setContentSize(contentSize());
     stockDiagram->setOpacity(kBrightChart);
+    background = createBackdrop("assets/menuUI/background.png");
+    stockDiagram->setGround(background);
 }
 
 void SceneMenu::addPages() {

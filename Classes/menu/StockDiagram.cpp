@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/draw/Renderer.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Director.h"
 #include "ui/ThemeHelper.h"
 
 using namespace engine;
@@ -9,6 +12,11 @@ using namespace engine;
 namespace {
 
 constexpr float kOffsetPerSecond = 0.015f;
+
+Size windowPixels() {
+    const Window* window = Director::shared().window();
+    return window ? window->viewport().size() : Size{};
+}
 
 } // namespace
 
@@ -35,6 +43,7 @@ StockDiagram::StockDiagram(int columns) : resolution{static_cast<float>(columns)
     dotSprite->setShader(programState);
 
     schedule(0.05f, [this](float seconds) { update(seconds); });
+    schedule(kEveryFrame, [this](float) { keepPicture(); });
 }
 
 void StockDiagram::setContentSize(Size size) {
@@ -49,9 +58,54 @@ void StockDiagram::setContentSize(Size size) {
     programState->set("widthScale", std::floor(size.height / graphTexture->size().width * columns) / columns * 0.45f);
     programState->set("inverseSize", 1.0f / dots);
     programState->set("resolution", dots);
+    pictureLook = {};
+}
+
+void StockDiagram::setGround(Node* newGround) {
+    if (ground) ground->removeFromParent();
+    ground = add(newGround, -1);
+    pictureLook = {};
 }
 
 void StockDiagram::update(float seconds) {
+    const int shown = quote();
     offset += kOffsetPerSecond * seconds;
-    programState->set("offset", offset);
+    // The dots stand still between two quotes, and so does everything that draws them.
+    if (quote() != shown) programState->set("offset", offset);
+}
+
+int StockDiagram::quote() const {
+    return static_cast<int>(std::floor((offset - std::floor(offset)) * graphTexture->size().width));
+}
+
+void StockDiagram::drawTree(Renderer& renderer, const DrawState& state) {
+    const Vec2 pixels = Vec2{contentSize().width, contentSize().height} * renderer.pixelsPerUnit();
+    const Look look{
+        quote(), static_cast<int>(std::lround(state.opacity * kOpaque)), {std::round(pixels.x), std::round(pixels.y)}};
+    if (!composing && look.pixels == windowPixels()) seenPixels = look.pixels;
+
+    if (picture && !composing && look == pictureLook) {
+        picture->visit(renderer, {state.toWorld, 1});
+        return;
+    }
+    if (ground) ground->visit(renderer, {state.toWorld, 1});
+    dotSprite->visit(renderer, state);
+}
+
+void StockDiagram::keepPicture() {
+    const Look wanted{quote(), opacity(), seenPixels};
+    if (seenPixels.width < 1 || hasActions() || wanted == pictureLook) return;
+
+    const auto width = static_cast<int>(wanted.pixels.width);
+    const auto height = static_cast<int>(wanted.pixels.height);
+    if (!picture || picture->texture()->size() != wanted.pixels) {
+        picture = make<RenderTarget>(width, height, RenderTarget::Mapping::WholeView);
+        picture->setScale(contentSize().width / wanted.pixels.width, contentSize().height / wanted.pixels.height);
+    }
+    picture->clear({});
+    composing = true;
+    picture->render(*this);
+    composing = false;
+    pictureLook = wanted;
+    seenPixels = {};
 }

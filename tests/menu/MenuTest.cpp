@@ -4,8 +4,11 @@
 #include "Game/GameState.h"
 #include "Game/GameStategy.h"
 #include "Game/GameStatistics.h"
+#include "engine/draw/Renderer.h"
+#include "engine/scene/Events.h"
 #include "menu/SceneMenu.h"
 #include "menu/StockDiagram.h"
+#include "services/EventNames.h"
 #include "services/HighscoreManager.h"
 #include "services/Modes.h"
 #include "services/SaveGameManager.h"
@@ -206,6 +209,37 @@ TEST_F(Navigation, SwipesAlongTheRowLeaveTheModeCardsAlone) {
     EXPECT_TRUE(sees(kClassic));
     turnPages(1);
     EXPECT_TRUE(sees("M O N O P O L E"));
+}
+
+// --- The chart
+
+/// Every frame is put on the screen, as in a window.
+class Chart : public Menu {
+protected:
+    Chart() { options.draw = true; }
+
+    long presentedIn(double seconds) {
+        const long before = driver().presented();
+        wait(seconds);
+        return driver().presented() - before;
+    }
+};
+
+TEST_F(Chart, APageBesideTheMainPageIsDrawnWhenTheQuotesMoveAndWhileTheChartFades) {
+    openMenu();
+    turnPages(1);
+    ASSERT_TRUE(sees("CONTACTS"));
+    // About four quotes a second come in from the right.
+    const long presented = presentedIn(4);
+    EXPECT_GE(presented, 12);
+    EXPECT_LE(presented, 20);
+
+    sendEvent(event::kHideBlur);
+    for (int frame = 0; frame < 24; ++frame) {
+        driver().frame();
+        EXPECT_TRUE(Renderer::shared().readFrame().pixels == driver().shot().pixels) << "frame " << frame;
+    }
+    EXPECT_EQ(theOnly<StockDiagram>().opacity(), 150);
 }
 
 // --- The demo board
