@@ -30,7 +30,8 @@ constexpr const char* kStoredFiles[] = {"settings.xml",    "sssai.na",       "ss
 
 /// A full board without a move, worth less than the best game.
 constexpr auto kDeadBoard = "s6 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0";
-constexpr auto kNote = "peak.txt";
+/// How a child process tells what it has found.
+constexpr auto kNote = "note.txt";
 /// From the launch until the menu has come.
 constexpr double kIntroSeconds = 4;
 
