@@ -70,6 +70,12 @@ class Names(unittest.TestCase):
         for language in LANGUAGES:
             self.assertEqual(shape(language), shape("en"), language)
 
+    def test_each_language_calls_a_competitor_by_one_name(self):
+        for language, name, other in [("en", "competitor", "rival"), ("de", "konkurrent", "rival")]:
+            texts = [text.lower() for _, text in entries(language)]
+            self.assertGreater(sum(name in text for text in texts), 10, language)
+            self.assertEqual([text for text in texts if other in text], [], language)
+
 
 if __name__ == "__main__":
     unittest.main()
