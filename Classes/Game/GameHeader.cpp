@@ -230,7 +230,8 @@ void GameHeader::foldSubHeader(bool hidden) {
 }
 
 void GameHeader::onTouchesEnded(Touch& touch) {
-    if (subHeaderHidden) return;
+    // A swipe on the board or along the slots that ends on one calls no contact.
+    if (subHeaderHidden || !touch.isTap()) return;
     const Size strip = subHeader->contentSize();
     const Vec2 point = subHeader->toLocal(touch.location);
     if (!Rect{0, 0, strip.width, kTapHeight * strip.height}.contains(point)) return;

@@ -76,6 +76,7 @@ public:
     void showSubHeader();
     bool isSubHeaderHidden() const { return subHeaderHidden; }
 
+    /// A tap on a slot that holds a contact tells the delegate.
     void onTouchesEnded(engine::Touch& touch) override;
 
 private:

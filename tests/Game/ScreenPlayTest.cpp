@@ -239,6 +239,21 @@ TEST_F(Contacts, EachWorksFromItsSlotAndCharges) {
     EXPECT_EQ(GameStatistics::getInstance().getValue(statistic::kUpgradeUses), 1);
 }
 
+TEST_F(Contacts, NoDragThatEndsOnASlotCallsIt) {
+    for (const int index : {0, 1}) {
+        for (const auto& drag : drags()) {
+            SCOPED_TRACE(drag.what + " to slot " + std::to_string(index));
+            // One contact that waits for its target, and one that pays at once.
+            play({.board = "s4", .contacts = {0, 16, -1}});
+            drag.endOn(placeOfSlot(index));
+            wait(kMoveSeconds);
+            EXPECT_EQ(header().getSelection(), GameHeader::kNoSlot);
+            EXPECT_EQ(money(), 50);
+            EXPECT_EQ(slot(1), "bonus 1");
+        }
+    }
+}
+
 TEST_F(Contacts, TheHeaderFollowsADelayedOrCopiedToken) {
     play({.board = "s4", .contacts = {5, 21, -1}, .next = "c3"});
     tapSlot(0);

@@ -146,7 +146,6 @@ TEST_F(Navigation, ASwipeTriggersNothingThatItCarriesAlong) {
 
 TEST_F(Navigation, NoDragThatEndsOnAPagesOwnTapPressesIt) {
     launchGame();
-    const float width = options.size.width;
     const auto onScreen = [](const std::string& name) { return [name] { return find(name).value().centre(); }; };
     const struct {
         const char* what;
@@ -165,34 +164,13 @@ TEST_F(Navigation, NoDragThatEndsOnAPagesOwnTapPressesIt) {
         {"the card's play button", 0, true, onScreen(kPlayButton), [] { return screen() != "SceneMenu"; }},
         {"the card's list icon", 0, true, onScreen("listIcon.png"), [] { return sees("close.png"); }},
     };
-    const struct {
-        const char* what;
-        std::function<void(Vec2)> makeTo;
-    } drags[] = {
-        {"a swipe along the row",
-         [&](Vec2 place) {
-             const Vec2 side{place.x < width / 2 ? 0.3f * width : -0.3f * width, 0};
-             driver().swipe(place + side, place, 0.4);
-         }},
-        {"a drag up",
-         [&](Vec2 place) {
-             driver().swipe(place - Vec2{0, 0.3f * width}, place, 0.4);
-         }},
-        {"a finger that wanders off and back",
-         [&](Vec2 place) {
-             driver().down(place);
-             driver().move(place - Vec2{0, 0.3f * width});
-             driver().move(place);
-             driver().up(place);
-         }},
-    };
     for (const auto& target : cases) {
-        for (const auto& drag : drags) {
-            SCOPED_TRACE(std::string(drag.what) + " to " + target.what);
+        for (const auto& drag : drags()) {
+            SCOPED_TRACE(drag.what + " to " + target.what);
             show(SceneMenu::createScene());
             turnPages(target.pages);
             if (target.modes) press(kPlayButton);
-            drag.makeTo(target.place());
+            drag.endOn(target.place());
             settle();
             EXPECT_FALSE(target.pressed());
         }

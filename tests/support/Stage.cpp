@@ -87,6 +87,26 @@ void Stage::tapOn(const std::string& name) {
     tap(box->centre());
 }
 
+std::vector<Stage::Drag> Stage::drags() {
+    const float width = options.size.width;
+    const Vec2 below{0, 0.3f * width};
+    return {
+        {"a swipe from the side",
+         [this, width](Vec2 place) {
+             const Vec2 side{place.x < width / 2 ? 0.3f * width : -0.3f * width, 0};
+             _driver->swipe(place + side, place, 0.4);
+         }},
+        {"a swipe up", [this, below](Vec2 place) { _driver->swipe(place - below, place, 0.4); }},
+        {"a finger that wanders off and back",
+         [this, below](Vec2 place) {
+             _driver->down(place);
+             _driver->move(place - below);
+             _driver->move(place);
+             _driver->up(place);
+         }},
+    };
+}
+
 Color Stage::colorAt(Vec2 place) {
     const Image picture = _driver->shot();
     return picture.colorAt(static_cast<int>(place.x), picture.height - 1 - static_cast<int>(place.y));

@@ -43,6 +43,15 @@ protected:
     /// Taps the middle of what `find` finds, and fails the test when that is nothing.
     void tapOn(const std::string& name);
 
+    /// A way for the finger to end on a place without tapping it.
+    struct Drag {
+        std::string what;
+        std::function<void(engine::Vec2)> endOn;
+    };
+    /// A swipe of 0.3 of the width in 0.4 s from the side nearer the middle, one as long up from below, and a finger
+    /// that goes as far down and comes back.
+    std::vector<Drag> drags();
+
     /// The colour on the screen at a place in the view.
     engine::Color colorAt(engine::Vec2 place);
     /// The root mean square, from 0 to 1, of what is heard over the next seconds. Needs `options.recordAudio`.
