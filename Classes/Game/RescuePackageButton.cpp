@@ -86,10 +86,14 @@ bool RescuePackageButton::onTouchBegan(Touch& touch) {
     return true;
 }
 
+void RescuePackageButton::onTouchMoved(Touch& touch) {
+    if (!touch.isTap()) rise();
+}
+
 void RescuePackageButton::onTouchEnded(Touch& touch) {
     rise();
     SoundManager::getInstance().playMenuSound(sound::kButtonUp, 0, 0.5f);
-    if (isUnder(touch)) sendEvent(event::kUseRescuePackage);
+    if (touch.isTap() && isUnder(touch)) sendEvent(event::kUseRescuePackage);
 }
 
 void RescuePackageButton::onTouchCancelled() { rise(); }

@@ -21,6 +21,9 @@ public:
     void setVisible(bool visible) override;
 
     bool onTouchBegan(engine::Touch& touch) override;
+    /// A finger that wanders means something else, and the button rises.
+    void onTouchMoved(engine::Touch& touch) override;
+    /// Only a tap that lifts on the button offers the package.
     void onTouchEnded(engine::Touch& touch) override;
     void onTouchCancelled() override;
 

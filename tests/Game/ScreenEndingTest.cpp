@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -377,6 +378,34 @@ TEST_F(Rescue, ClearsTheDebtAndTheCompetitorsOnce) {
     EXPECT_EQ(saved.money, 34);
     goBankrupt({.rescuePackagesUsed = saved.rescuePackagesUsed});
     EXPECT_FALSE(sees(kRescueButton));
+}
+
+TEST_F(Rescue, IsOfferedByATapAndNotByAFingerThatGoesFurther) {
+    setGamesPlayed(3);
+    SecureData::getInstance().addRescuePackage(1);
+    const std::function<void(Rect)> drags[] = {
+        [this](Rect button) {
+            const Vec2 half{0.15f * options.size.width, 0};
+            driver().swipe(button.centre() - half, button.centre() + half, 0.4);
+        },
+        // The button rises as soon as the finger goes further than a tap, and stays up when it comes back.
+        [this](Rect button) {
+            driver().down(button.centre());
+            driver().move(button.centre() + Vec2{0, button.height});
+            driver().frame();
+            EXPECT_EQ(find(kRescueButton), button);
+            driver().move(button.centre());
+            driver().up(button.centre());
+        },
+    };
+    for (const auto& drag : drags) {
+        goBankrupt();
+        drag(find(kRescueButton).value());
+        wait(kOverlaySeconds);
+        EXPECT_FALSE(sees("Confirm"));
+    }
+    choose(kRescueButton);
+    EXPECT_TRUE(sees("Confirm"));
 }
 
 TEST_F(Rescue, AnUndoRightAfterItKeepsTheRescue) {

@@ -17,8 +17,6 @@ using namespace engine;
 
 namespace {
 
-constexpr double kOverlaySeconds = 0.6;
-
 /// The nodes of a class below `root`, in the order of the tree.
 template <class T>
 void collect(const Node& root, std::vector<T*>& found) {

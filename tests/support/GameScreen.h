@@ -35,6 +35,8 @@ class GameScreen : public Stage {
 protected:
     /// Longer than any move takes to end, with the further end that cash brings.
     static constexpr double kMoveSeconds = 0.6;
+    /// Long enough for an overlay to come or go.
+    static constexpr double kOverlaySeconds = 0.6;
     /// From the tap that sells a company until the game-over view takes taps.
     static constexpr double kSaleSeconds = 14.5;
 
