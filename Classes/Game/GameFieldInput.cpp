@@ -13,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr std::chrono::milliseconds kTapTime{500};
-constexpr float kTapInches = 0.05f;
 constexpr float kSwipeInches = 0.01f;
 /// A drag that went this many tiles out and came back to its cell is called off.
 constexpr float kCancelTiles = 1.5f;
@@ -77,7 +76,7 @@ void GameField::onTouchesEnded(Touch& touch) {
 
     _touchEndedTime = Clock::now();
     const float travel = distance(start, end);
-    const float tapDistance = kTapInches * dotsPerInch();
+    const float tapDistance = Touch::kTapInches * dotsPerInch();
     const Gesture gesture{
         .start = getGridPostionForPointPos(start),
         .end = getGridPostionForPointPos(end),
