@@ -247,37 +247,46 @@ protected:
 
 } // namespace
 
-TEST_F(FailedWrites, ARewardThatCouldNotBeStoredIsStoredAtTheNextChance) {
+TEST_F(FailedWrites, WhatCouldNotBeWrittenIsWrittenAtTheNextChance) {
     // The fusion pays one challenge, and the move after it is a plain one.
     const Position position{.board = "s2 s2 . . s1", .score = 749, .money = 119};
-    constexpr auto kStoreWrite = "open sssai.na.temp";
-    const auto earnReward = [&](bool fails) {
-        GameManager::getInstance().getAC().unlockAchievement(achievement::kWithoutContacts);
-        play(position);
-        faults::arm(options.dataFolder, faults::Kind::Hiccup, fails ? kStoreWrite : "");
-        swipe({0, 0}, {1, 0});
-        EXPECT_THAT(faults::steps(), ::testing::Contains(kStoreWrite));
+    const auto leave = [] {
+        std::fflush(nullptr);
+        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     };
-    const Progress unfailed = liveThrough([&] { earnReward(false); });
-    ASSERT_EQ(unfailed.at("achievement points_2"), "true");
-
     const std::pair<const char*, std::function<void()>> chances[] = {
         {"the next move",
          [&] {
              swipe({4, 0}, {4, 1});
+             leave();
          }},
-        {"the background", [&] { driver().background(); }},
+        {"the background",
+         [&] {
+             driver().background();
+             leave();
+         }},
         {"the exit", [] {}},
     };
-    for (const auto& [chance, take] : chances) {
-        SCOPED_TRACE(chance);
-        const Progress found = liveThrough([&] {
-            earnReward(true);
-            ASSERT_EQ(SecureData::getInstance().getAmountOfRescuePackages(), std::stoi(unfailed.at(kPackages)));
-            take();
-        });
-        EXPECT_EQ(found.at(kPackages), unfailed.at(kPackages));
-        EXPECT_EQ(found.at("achievement points_2"), "true");
+    for (const std::string write : {"open sssai.na.temp", "open gss_classic.sg.temp"}) {
+        for (const auto& [chance, take] : chances) {
+            SCOPED_TRACE(write + ", then " + chance);
+            const auto life = [&](const std::string& failing) {
+                return [&, failing] {
+                    GameManager::getInstance().getAC().unlockAchievement(achievement::kWithoutContacts);
+                    play(position);
+                    faults::arm(options.dataFolder, faults::Kind::Hiccup, failing);
+                    swipe({0, 0}, {1, 0});
+                    EXPECT_THAT(faults::steps(), ::testing::Contains(write));
+                    take();
+                };
+            };
+            const Progress unfailed = liveThrough(life(""));
+            ASSERT_EQ(unfailed.at("achievement points_2"), "true");
+            const Progress found = liveThrough(life(write));
+            for (const auto* name : {kPackages, "achievement points_2", kGame}) {
+                EXPECT_EQ(found.at(name), unfailed.at(name)) << name;
+            }
+        }
     }
 }
 
