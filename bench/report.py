@@ -47,6 +47,8 @@ REST_SECONDS = 5
 WINDOW = (540, 960)
 PLAY_BUTTON = (0.5, 0.794)
 PAUSE_BUTTON = (0.5, 0.059)
+# On the pause overlay; in a game, nothing is there.
+MENU_BUTTON = (0.5, 0.314)
 INTRO_SECONDS = 5
 SCREEN_CHANGE_SECONDS = 3
 
@@ -141,6 +143,10 @@ def rest(folder, floor, game):
             figures["restGame"] = share_of_a_core(process)
             click(PAUSE_BUTTON)
             figures["restOverlay"] = share_of_a_core(process)
+            # An overlay that had not opened would pass for one at rest.
+            click(MENU_BUTTON)
+            if share_of_a_core(process, 1) < 2 * figures["restOverlay"]:
+                sys.exit("The pause overlay did not open in the window, or its menu button did not lead to the menu")
             add(game, figures)
             process.terminate()
 
