@@ -69,9 +69,7 @@ void SceneGame::listenToEvents() {
     onEvent(event::kShareTwitter, [this] { shareTwitter(); });
     onEvent(event::kSavedShareImage, [this] { shareImageSaved(); });
     onEvent(event::kRescuePackagesChanged, [this] { rescuePackChanged(); });
-    onEvent(event::kShouldSave, [this] {
-        if (isGameUnsaved && isInPlay()) saveGame();
-    });
+    onEvent(event::kShouldSave, [this] { saveGameAgain(); });
 }
 
 void SceneGame::setGameState(State next) {
@@ -131,6 +129,7 @@ void SceneGame::onKeyReleased(Key key) {
 void SceneGame::leaveToMenu() {
     gameOverView->confirmName();
     GameStatistics::getInstance().save();
+    saveGameAgain();
     leaveFor(SceneMenu::createScene(), ThemeHelper::ThemeColor("main"));
 }
 

@@ -188,6 +188,8 @@ private:
     // SceneGameSaving.cpp
     void restoreSavedGame();
     void saveGame();
+    /// When the last save failed.
+    void saveGameAgain();
     void restoreContacts(const GameHeader::ContactIDs& ids);
 
     // SceneGameEnding.cpp

@@ -111,6 +111,10 @@ void SceneGame::saveGame() {
                     !SaveGameManager::getInstance().saveGameStateForMode(state, getGameModeString());
 }
 
+void SceneGame::saveGameAgain() {
+    if (isGameUnsaved && isInPlay()) saveGame();
+}
+
 void SceneGame::loadStateToGameState(GameState& record) {
     record.money = money;
     record.score = score;

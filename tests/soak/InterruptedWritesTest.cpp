@@ -265,6 +265,13 @@ TEST_F(FailedWrites, WhatCouldNotBeWrittenIsWrittenAtTheNextChance) {
              driver().background();
              leave();
          }},
+        {"leaving the game",
+         [&] {
+             pressBack();
+             wait(1);
+             EXPECT_EQ(screen(), "SceneMenu");
+             leave();
+         }},
         {"the exit", [] {}},
     };
     for (const std::string write : {"open sssai.na.temp", "open gss_classic.sg.temp"}) {
