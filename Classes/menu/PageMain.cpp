@@ -7,6 +7,7 @@
 #include "Game/StockNames.h"
 #include "Game/Token.h"
 #include "menu/Ambience.h"
+#include "menu/StockDiagram.h"
 #include "menu/StockLine.h"
 #include "services/Modes.h"
 #include "services/Random.h"
@@ -49,13 +50,15 @@ Action beckon(float restScale) {
 } // namespace
 
 PageMain::PageMain() {
-    background = add(createBackdrop("assets/menuUI/backgroundGameB.png"));
+    // The dark ground lies over the chart, which glows through it.
+    cover = add(make<ChartCover>());
+    background = cover->add(createBackdrop("assets/menuUI/backgroundGameB.png"));
 
     playButton = add(Sprite::create("assets/menuUI/playButton.png"));
     playButton->setColor(ThemeHelper::ThemeColor("mainColor"));
     playButton->setGlobalZ(2);
 
-    title = add(Sprite::create("assets/menuUI/title.png"));
+    title = cover->add(Sprite::create("assets/menuUI/title.png"));
     title->setOpacity(240);
 
     addBoard();

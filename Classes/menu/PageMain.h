@@ -3,6 +3,7 @@
 #include "Game/GameField.h"
 #include "menu/MenuPage.h"
 
+class ChartCover;
 class StockLine;
 
 /// The page that the menu opens on: the title, the play button, and the player's best board playing by itself.
@@ -13,6 +14,8 @@ public:
     void setContentSize(engine::Size size) override;
     /// A hidden page is paused.
     void setVisible(bool visible) override;
+    /// The ground and the title, which the menu's chart draws.
+    ChartCover* chartCover() const { return cover; }
 
 private:
     void addBoard();
@@ -30,5 +33,6 @@ private:
     engine::Sprite* playButton = nullptr;
     engine::Sprite* title = nullptr;
     engine::Sprite* background = nullptr;
+    ChartCover* cover = nullptr;
     GameField* gameField = nullptr;
 };

@@ -87,6 +87,7 @@ void SceneMenu::addPages() {
     }
     pageLevel->setDelegate(this);
     crossController->setLowerPage(pageLevel);
+    stockDiagram->setCover(pageMain->chartCover());
 
     pager().goToPage(kMainPage, false);
     pager().setDelegate(this);

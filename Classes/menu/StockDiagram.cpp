@@ -1,6 +1,7 @@
 #include "menu/StockDiagram.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/draw/Renderer.h"
 #include "engine/platform/Window.h"
@@ -67,6 +68,11 @@ void StockDiagram::setGround(Node* newGround) {
     pictureLook = {};
 }
 
+void StockDiagram::setCover(ChartCover* newCover) {
+    cover = newCover;
+    pictureLook = {};
+}
+
 void StockDiagram::update(float seconds) {
     const int shown = quote();
     offset += kOffsetPerSecond * seconds;
@@ -78,11 +84,23 @@ int StockDiagram::quote() const {
     return static_cast<int>(std::floor((offset - std::floor(offset)) * graphTexture->size().width));
 }
 
+glm::mat3x2 StockDiagram::coverPlace() const {
+    for (const Node* node = cover; node; node = node->parent()) {
+        if (!node->isVisible()) return glm::mat3x2{0};
+    }
+    return cover ? cover->worldTransform().columns : glm::mat3x2{0};
+}
+
 void StockDiagram::drawTree(Renderer& renderer, const DrawState& state) {
     const Vec2 pixels = Vec2{contentSize().width, contentSize().height} * renderer.pixelsPerUnit();
-    const Look look{
-        quote(), static_cast<int>(std::lround(state.opacity * kOpaque)), {std::round(pixels.x), std::round(pixels.y)}};
-    if (!composing && look.pixels == windowPixels()) seenPixels = look.pixels;
+    const Look look{quote(),
+                    static_cast<int>(std::lround(state.opacity * kOpaque)),
+                    {std::round(pixels.x), std::round(pixels.y)},
+                    coverPlace()};
+    if (!composing && look.pixels == windowPixels()) {
+        seenPixels = look.pixels;
+        coverBefore = std::exchange(seenCover, look.cover);
+    }
 
     if (picture && !composing && look == pictureLook) {
         picture->visit(renderer, {state.toWorld, 1});
@@ -90,11 +108,13 @@ void StockDiagram::drawTree(Renderer& renderer, const DrawState& state) {
     }
     if (ground) ground->visit(renderer, {state.toWorld, 1});
     dotSprite->visit(renderer, state);
+    if (look.cover != glm::mat3x2{0}) cover->Node::drawTree(renderer, {{look.cover}, cover->opacity() / 255.0f});
 }
 
 void StockDiagram::keepPicture() {
-    const Look wanted{quote(), opacity(), seenPixels};
+    const Look wanted{quote(), opacity(), seenPixels, coverPlace()};
     if (seenPixels.width < 1 || hasActions() || wanted == pictureLook) return;
+    if (wanted.cover != seenCover || seenCover != coverBefore) return;
 
     const auto width = static_cast<int>(wanted.pixels.width);
     const auto height = static_cast<int>(wanted.pixels.height);
