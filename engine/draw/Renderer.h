@@ -47,7 +47,7 @@ public:
 
     // --- For the nodes that draw
 
-    /// `render` into something other than the window.
+    /// `render` into something other than the window, drawn at once.
     void render(Node& root, const Surface& surface);
     /// Fills `place` with the part `source` of the paint's texture; a source of negative size is mirrored.
     void submit(const Paint& paint, const Transform& toWorld, const Rect& place, const Rect& source);
