@@ -113,7 +113,8 @@ void SceneGame::resumeGame() {
 }
 
 void SceneGame::onTouchesEnded(Touch& touch) {
-    if (!isInPlay() && gameState != State::GameOver) return;
+    // The area around the button is wide enough for a swipe on the board to end in it.
+    if (!touch.isTap() || (!isInPlay() && gameState != State::GameOver)) return;
     if (distance(touch.location, pauseButton->position()) < 2 * pauseButton->boundingBox().width) pauseGame();
 }
 

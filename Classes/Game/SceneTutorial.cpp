@@ -195,7 +195,7 @@ void SceneTutorial::endMove() {
 
 void SceneTutorial::onTouchesEnded(Touch& touch) {
     // While the button is away, the screen is in a state that a replay could not start from.
-    if (!pauseButton->isVisible()) return;
+    if (!pauseButton->isVisible() || !touch.isTap()) return;
     if (distance(touch.location, pauseButton->position()) >= 1.5f * pauseButton->boundingBox().width) return;
 
     nextButton->setEnabled(isPaused());

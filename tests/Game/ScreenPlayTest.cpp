@@ -437,6 +437,24 @@ TEST_F(Pausing, HoldsTheBoardAndEndsByATapBesideTheButtonsTheIconOrTheBackKey) {
     }
 }
 
+TEST_F(Pausing, OnlyATapOnOrBesideTheButtonPauses) {
+    for (const auto& drag : dragsAcrossTheGame()) {
+        SCOPED_TRACE(drag.what);
+        play({.board = "s4"});
+        drag.endOn(find(kPauseButton).value().centre());
+        wait(kOverlaySeconds);
+        EXPECT_FALSE(sees(kMenuButton));
+    }
+    const Rect button = find(kPauseButton).value();
+    for (const Vec2 place : {button.centre(), button.centre() + Vec2{1.5f * button.width, 0}}) {
+        tap(place);
+        wait(kOverlaySeconds);
+        EXPECT_TRUE(sees(kMenuButton));
+        pressBack();
+    }
+    EXPECT_EQ(board(), "s4");
+}
+
 TEST_F(Pausing, TheBackKeyOverAMessageDoesNotPause) {
     play({.board = "s4", .money = 1});
     pause();

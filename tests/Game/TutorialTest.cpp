@@ -11,6 +11,8 @@ namespace {
 
 constexpr auto kHand = "assets/sprites/swipeAtlas.png";
 constexpr auto kTapRing = "assets/sprites/tap.png";
+constexpr auto kPauseButton = "assets/menuUI/pauseButton.png";
+constexpr auto kMenuButton = "assets/sprites/button_menu.png";
 
 /// A newcomer who does what the screen says.
 class Tutorial : public GameScreen {
@@ -240,9 +242,30 @@ TEST_F(Tutorial, EveryWayOutOfThePauseGivesNextBack) {
     read("BASIC_0_DESC");
 
     pause();
-    choose("assets/sprites/button_menu.png");
+    choose(kMenuButton);
     wait(0.5);
     EXPECT_EQ(screen(), "SceneMenu");
+}
+
+TEST_F(Tutorial, OnlyATapOnOrBesideThePauseButtonPauses) {
+    start();
+    for (const auto& drag : dragsAcrossTheGame()) {
+        SCOPED_TRACE(drag.what);
+        show(SceneTutorial::createScene());
+        waitFor(text("Next"));
+        drag.endOn(find(kPauseButton).value().centre());
+        wait(kOverlaySeconds);
+        EXPECT_FALSE(sees(kMenuButton));
+    }
+    const Rect button = find(kPauseButton).value();
+    for (const Vec2 place : {button.centre(), button.centre() + Vec2{button.width, 0}}) {
+        tap(place);
+        wait(kOverlaySeconds);
+        EXPECT_TRUE(sees(kMenuButton));
+        pressBack();
+    }
+    read("BASIC_0_DESC");
+    waitFor(text("BASIC_1_DESC"));
 }
 
 TEST_F(Tutorial, TheHintsFollowTheContactWhenItIsCancelledOrReset) {

@@ -87,6 +87,14 @@ void GameScreen::play(const Position& position, const std::string& mode) {
 
 void GameScreen::flick(Cell from, Cell to) { driver().swipe(placeOf(from), placeOf(to), 0.1); }
 
+std::vector<Stage::Drag> GameScreen::dragsAcrossTheGame() {
+    const auto top = [] { return placeOf({field().columns() / 2, field().rows() - 1}); };
+    auto all = drags();
+    all.push_back({"a swipe from the board", [this, top](Vec2 place) { driver().swipe(top(), place, 0.4); },
+                   [this, top](Vec2 place) { driver().swipe(place, top(), 0.4); }});
+    return all;
+}
+
 void GameScreen::swipe(Cell from, Cell to) {
     flick(from, to);
     wait(kMoveSeconds);

@@ -63,6 +63,8 @@ protected:
 
     /// A swipe whose move is still under way.
     void flick(Cell from, Cell to);
+    /// The stage's drags, and a swipe that runs on from the middle of the board's top row.
+    std::vector<Drag> dragsAcrossTheGame();
     static engine::Vec2 placeOf(Cell cell);
     static engine::Vec2 placeOfSlot(int slot);
 

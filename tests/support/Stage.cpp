@@ -89,21 +89,21 @@ void Stage::tapOn(const std::string& name) {
 
 std::vector<Stage::Drag> Stage::drags() {
     const float width = options.size.width;
-    const Vec2 below{0, 0.3f * width};
+    const auto side = [width](Vec2 place) { return Vec2{place.x < width / 2 ? 0.3f * width : -0.3f * width, 0}; };
+    // Down from above where below would be off the screen.
+    const auto below = [width](Vec2 place) { return Vec2{0, place.y < 0.3f * width ? -0.3f * width : 0.3f * width}; };
+    const auto wander = [this, below](Vec2 place) {
+        _driver->down(place);
+        _driver->move(place - below(place));
+        _driver->move(place);
+        _driver->up(place);
+    };
     return {
-        {"a swipe from the side",
-         [this, width](Vec2 place) {
-             const Vec2 side{place.x < width / 2 ? 0.3f * width : -0.3f * width, 0};
-             _driver->swipe(place + side, place, 0.4);
-         }},
-        {"a swipe up", [this, below](Vec2 place) { _driver->swipe(place - below, place, 0.4); }},
-        {"a finger that wanders off and back",
-         [this, below](Vec2 place) {
-             _driver->down(place);
-             _driver->move(place - below);
-             _driver->move(place);
-             _driver->up(place);
-         }},
+        {"a swipe from the side", [this, side](Vec2 place) { _driver->swipe(place + side(place), place, 0.4); },
+         [this, side](Vec2 place) { _driver->swipe(place, place + side(place), 0.4); }},
+        {"a swipe up", [this, below](Vec2 place) { _driver->swipe(place - below(place), place, 0.4); },
+         [this, below](Vec2 place) { _driver->swipe(place, place - below(place), 0.4); }},
+        {"a finger that wanders off and back", wander, wander},
     };
 }
 

@@ -43,13 +43,15 @@ protected:
     /// Taps the middle of what `find` finds, and fails the test when that is nothing.
     void tapOn(const std::string& name);
 
-    /// A way for the finger to end on a place without tapping it.
+    /// A way for the finger to end on a place without tapping it, or to set out from it.
     struct Drag {
         std::string what;
         std::function<void(engine::Vec2)> endOn;
+        /// The same way, the other way round.
+        std::function<void(engine::Vec2)> setOutFrom;
     };
     /// A swipe of 0.3 of the width in 0.4 s from the side nearer the middle, one as long up from below, and a finger
-    /// that goes as far down and comes back.
+    /// that goes as far down and comes back. Near the bottom of the screen the last two come from above.
     std::vector<Drag> drags();
 
     /// The colour on the screen at a place in the view.
