@@ -185,7 +185,8 @@ void GameOverView::hide() {
 }
 
 void GameOverView::onTouchesEnded(Touch& touch) {
-    if (!readyForInput) return;
+    // Only a tap means anything here, and a tap lifts where it began. A drag leaves even the keyboard as it is.
+    if (!readyForInput || !touch.isTap()) return;
     const Vec2 point = toLocal(touch.start);
     if (nameField->boundingBox().contains(point)) {
         nameField->openKeyboard();

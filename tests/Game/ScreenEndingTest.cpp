@@ -469,6 +469,27 @@ TEST_F(Naming, TheCursorFollowsTheTextAndTheNameIsKeptForTheNextGame) {
     EXPECT_EQ(topRow().getName(), "Zo");
 }
 
+TEST_F(Naming, OnlyATapStartsANewGameOrOpensTheKeyboard) {
+    for (const auto* target : {"New Game", "Enter name"}) {
+        for (const auto& drag : drags()) {
+            for (const auto& [way, moves] : {std::pair{"onto", drag.endOn}, std::pair{"from", drag.setOutFrom}}) {
+                SCOPED_TRACE(drag.what + " " + way + " " + target);
+                finishWith(100);
+                moves(find(target).value().centre());
+                wait(kOverlaySeconds);
+                driver().type("x");
+                EXPECT_TRUE(sees("Enter name"));
+                EXPECT_TRUE(sees("New Game"));
+            }
+        }
+    }
+    typeName("Enter name", "Ada");
+    EXPECT_TRUE(sees("Ada"));
+    choose("New Game");
+    EXPECT_EQ(topRow().getName(), "Ada");
+    expectFreshGame();
+}
+
 TEST_F(Naming, ANameIsKeptHoweverThePlayerLeavesIt) {
     const std::function<void()> ways[] = {
         [this] { choose("New Game"); },
