@@ -68,6 +68,10 @@ bool PauseOverlay::onTouchBegan(Touch& touch) {
     return OverlayView::onTouchBegan(touch);
 }
 
+void PauseOverlay::onTouchMoved(Touch& touch) {
+    if (pressed && !touch.isTap()) releaseButtons();
+}
+
 void PauseOverlay::onTouchEnded(Touch& touch) {
     if (chosen) return;
     OverlayView::onTouchEnded(touch);
@@ -75,6 +79,7 @@ void PauseOverlay::onTouchEnded(Touch& touch) {
     const bool beganOnButton = pressed;
     auto* button = buttonUnder(touch);
     releaseButtons();
+    if (!touch.isTap()) return;
     if (beganOnButton && button) choose(button);
     if (!beganOnButton && !touch.stopped) requestDismiss();
 }

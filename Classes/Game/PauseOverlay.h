@@ -2,7 +2,8 @@
 
 #include "ui/OverlayView.h"
 
-/// Offers the way to the menu and a new game while a game is paused. A tap beside them asks for dismissal.
+/// Offers the way to the menu and a new game while a game is paused. A tap beside them asks for dismissal. A finger
+/// that goes further than a tap neither chooses nor asks, and the button that it pressed rises at once.
 class PauseOverlay : public OverlayView {
 public:
     // The event that reports a choice, and its values.
@@ -18,6 +19,7 @@ public:
 
     void willBecomeVisible(bool visible) override;
     bool onTouchBegan(engine::Touch& touch) override;
+    void onTouchMoved(engine::Touch& touch) override;
     void onTouchEnded(engine::Touch& touch) override;
     void onTouchCancelled() override;
 

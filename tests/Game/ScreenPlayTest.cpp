@@ -455,6 +455,39 @@ TEST_F(Pausing, OnlyATapOnOrBesideTheButtonPauses) {
     EXPECT_EQ(board(), "s4");
 }
 
+TEST_F(Pausing, NoDragChoosesOrResumes) {
+    const auto centreOf = [](const std::string& name) { return find(name).value().centre(); };
+    std::vector<std::pair<std::string, std::function<void()>>> ways;
+    for (const auto& [target, other] : {std::pair{kMenuButton, kReplayButton}, std::pair{kReplayButton, kMenuButton}}) {
+        for (const auto& drag : drags()) {
+            ways.emplace_back(drag.what + " onto " + target, [=] { drag.endOn(centreOf(target)); });
+            ways.emplace_back(drag.what + " from " + target, [=] { drag.setOutFrom(centreOf(target)); });
+        }
+        ways.emplace_back(std::string("a swipe from one button onto ") + target,
+                          [=, this] { driver().swipe(centreOf(other), centreOf(target), 0.4); });
+    }
+    for (const auto& [what, move] : ways) {
+        SCOPED_TRACE(what);
+        play({.board = "s4"});
+        pause();
+        move();
+        wait(kOverlaySeconds);
+        EXPECT_TRUE(sees(kMenuButton));
+        EXPECT_EQ(screen(), "SceneGame");
+        EXPECT_TRUE(SaveGameManager::getInstance().hasStateForMode(mode::kClassic));
+    }
+
+    // The button rises as soon as the finger goes further than a tap.
+    const Rect rest = find(kReplayButton).value();
+    driver().down(rest.centre());
+    wait(0.2);
+    EXPECT_NE(find(kReplayButton), rest);
+    driver().move(rest.centre() + Vec2{0, rest.height});
+    wait(0.2);
+    EXPECT_EQ(find(kReplayButton), rest);
+    driver().up(rest.centre() + Vec2{0, rest.height});
+}
+
 TEST_F(Pausing, TheBackKeyOverAMessageDoesNotPause) {
     play({.board = "s4", .money = 1});
     pause();
