@@ -233,6 +233,7 @@ void Renderer::collect(Size area, DrawList& list) {
         Batch& batch = list.batches.back();
         batch.blended |= polygon.blended;
         batch.shrunk |= polygon.shrunk;
+        batch.whole |= !polygon.shrunk;
         for (int i = polygon.firstCorner + 2; i < polygon.firstCorner + polygon.cornerCount; ++i) {
             list.triangles.push_back(_corners[polygon.firstCorner]);
             list.triangles.push_back(_corners[i - 1]);
@@ -260,6 +261,7 @@ int Renderer::draw(const DrawList& list) {
     int firstVertex = 0;
     for (const Batch& batch : list.batches) {
         batch.shader ? batch.shader->use() : Shader::standard().use();
+        if (batch.whole) batch.texture->showWhole();
         batch.texture->bind(batch.shrunk);
         batch.blended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
         glDrawArrays(GL_TRIANGLES, firstVertex, batch.vertexCount);

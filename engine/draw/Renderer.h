@@ -79,6 +79,8 @@ private:
         int vertexCount = 0;
         bool blended = false;
         bool shrunk = false;
+        /// Some part of it is not shrunk.
+        bool whole = false;
     };
 
     /// Triangles in drawing order, and the batches that they fall into.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <GLES2/gl2.h>
@@ -102,7 +104,12 @@ std::uint64_t freshStamp() {
 
 Texture* Texture::load(const std::string& asset) {
     Ref<Texture>& texture = cache()[asset];
-    if (!texture) texture = make<Texture>(Image::load(asset).value_or(transparentPixel()));
+    if (texture) return texture;
+    if (auto image = Image::load(asset)) {
+        texture = make<Texture>(*std::move(image), asset);
+    } else {
+        texture = make<Texture>(transparentPixel());
+    }
     return texture;
 }
 
@@ -115,12 +122,35 @@ Texture* Texture::blank() {
 
 Texture::Texture(Image image) : _hasMipmaps(true), _opaque(premultiply(image.pixels)) {
     create(image.width, image.height);
+    defineLevels(std::move(image));
+}
+
+Texture::Texture(Image image, std::string asset) : _hasMipmaps(true), _opaque(premultiply(image.pixels)) {
+    create(image.width, image.height);
+    if (image.width > 1 && image.height > 1) {
+        halve(image);
+        _reducedAsset = std::move(asset);
+    }
+    defineLevels(std::move(image));
+}
+
+void Texture::defineLevels(Image image) {
     // Not glGenerateMipmap, for which a software renderer first compiles shaders for several frames' time.
     for (int level = 0;; ++level) {
         defineLevel(level, image.width, image.height, image.pixels.data());
         if (image.width == 1 && image.height == 1) break;
         halve(image);
     }
+}
+
+void Texture::showWhole() {
+    if (_reducedAsset.empty()) return;
+    std::optional<Image> image = Image::load(std::exchange(_reducedAsset, {}));
+    if (!image) return;
+    premultiply(image->pixels);
+    // The shrunk copies stay as they were, so what has been drawn of them looks no different: no new stamp.
+    glBindTexture(GL_TEXTURE_2D, _handle);
+    defineLevels(*std::move(image));
 }
 
 Texture::Texture(int width, int height) {
@@ -159,10 +189,11 @@ void Texture::write(int x, int y, int width, int height, std::span<const std::ui
 }
 
 void Texture::bind(bool shrunk) {
-    glBindTexture(GL_TEXTURE_2D, _handle);
-
     const int withinLevel = _filter == Filter::Smooth ? GL_LINEAR : GL_NEAREST;
     const bool mipmapped = shrunk && _filter == Filter::Smooth && _hasMipmaps;
+    if (!mipmapped) showWhole();
+    glBindTexture(GL_TEXTURE_2D, _handle);
+
     // One level is sharper than a blend of two, and half the work for a software renderer.
     const int sampling = mipmapped ? GL_LINEAR_MIPMAP_NEAREST : withinLevel;
     if (sampling == _sampling) return;

@@ -30,6 +30,9 @@ public:
     static Texture* blank();
 
     explicit Texture(Image image);
+    /// The picture of an asset. Until it is drawn at a size at which its own texels show, it keeps only its smaller
+    /// copies, from half its size down, which is all that a shrunk picture shows; then it reads the asset again.
+    Texture(Image image, std::string asset);
     /// A canvas, whose pixels are undefined until they are written or drawn into. It has no mipmaps.
     Texture(int width, int height);
     ~Texture() override;
@@ -50,11 +53,15 @@ public:
     /// Binds it to the active unit. Its mipmaps, which cost time to sample, are used only when it is to be drawn
     /// `shrunk`.
     void bind(bool shrunk);
+    /// It is to be drawn at a size at which its own texels show, be it among shrunk copies of it.
+    void showWhole();
     bool isOpaque() const { return _opaque; }
     unsigned handle() const { return _handle; }
 
 private:
     void create(int width, int height);
+    /// Defines the levels from `image` down to one pixel.
+    static void defineLevels(Image image);
 
     unsigned _handle = 0;
     std::uint64_t _stamp = freshStamp();
@@ -64,6 +71,8 @@ private:
     int _sampling = 0;
     bool _hasMipmaps = false;
     bool _opaque = false;
+    /// The asset of a picture that holds only its smaller copies, until it is shown whole.
+    std::string _reducedAsset;
 };
 
 } // namespace engine

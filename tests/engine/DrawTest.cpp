@@ -140,6 +140,19 @@ TEST_F(Drawing, ShrunkPicturesStaySmooth) {
     for (int x = 2; x < 50; ++x) ASSERT_TRUE(isAbout(shot.colorAt(x, 940), {64, 64, 64})) << x;
 }
 
+TEST_F(Drawing, APictureShownShrunkFirstIsSharpOnceShownWhole) {
+    const auto stripes = [](int x, int) { return x % 2 == 0 ? kWhite : kBlack; };
+    const std::string name = picture("fine.png", 64, 64, stripes);
+    addAtOrigin(name)->setScale(0.2f);
+    EXPECT_TRUE(isAbout(colorAt({5, 5}), kGrey));
+
+    // In the same draw call as the shrunk one.
+    addAtOrigin(name)->setPosition({100, 0});
+    const Image shot = driver().shot();
+    for (int x = 100; x < 164; ++x) ASSERT_EQ(shot.colorAt(x, 940), x % 2 == 0 ? kWhite : kBlack) << x;
+    EXPECT_EQ(driver().drawCalls(), 1);
+}
+
 TEST_F(Drawing, AnOutlineLooksAsWholeButLeavesOutItsMiddle) {
     // A translucent frame 4 texels deep with corners of 20, and a dot in the middle that the outline says is not there.
     constexpr int kSide = 128;
