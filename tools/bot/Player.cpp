@@ -26,6 +26,7 @@ constexpr int kEagerScore = 100;
 constexpr double kSwipeSeconds = 0.03;
 constexpr double kButtonSeconds = 1.5;
 constexpr double kSaleSeconds = 13;
+constexpr double kFadeSeconds = 0.6;
 
 SceneGame* createGame(const std::string& name) {
     if (name == mode::kClassic) return SceneGame::create();
@@ -58,12 +59,24 @@ void raise(int& record, int value) { record = std::max(record, value); }
 
 } // namespace
 
-Player::Player(drive::Driver& driver, const std::string& mode, bool eager)
-    : _driver(driver), _eager(eager), _game(createGame(mode)) {
+Player::Player(drive::Driver& driver, const std::string& mode, Style style)
+    : _driver(driver), _mode(mode), _style(style) {
+    openGame();
+}
+
+void Player::openGame() {
+    _game = createGame(_mode);
     Director::shared().replaceScene(Scene::create(_game));
     _driver.wait(0.2);
     _field = findIn<GameField>(*_game);
     _header = findIn<GameHeader>(*_game);
+}
+
+void Player::leaveAndReturn() {
+    _driver.back();
+    _driver.wait(kFadeSeconds);
+    if (drive::Driver::look().scene != "SceneMenu") throw std::runtime_error("the back key did not lead to the menu");
+    openGame();
 }
 
 Result Player::play() {
@@ -72,7 +85,10 @@ Result Player::play() {
     const int nonProfits = statisticValue(statistic::kNonProfitsRemoved);
     while (!isBankrupt() && (callContact() || move())) {
         takeNotes();
-        if (_result.moves + _result.calls > kEndlessMoves) throw std::runtime_error("the game does not end");
+        const int turns = _result.moves + _result.calls;
+        if (turns > kEndlessMoves) throw std::runtime_error("the game does not end");
+        // A bankrupt game is not saved, so leaving it would undo its last move.
+        if (_style.leaveEvery > 0 && turns % _style.leaveEvery == 0 && !isBankrupt()) leaveAndReturn();
     }
     finish();
 
@@ -85,7 +101,7 @@ Result Player::play() {
 
 bool Player::callContact() {
     const Sketch game(*_field, money());
-    const bool isEager = _eager && _game->getScore() >= kEagerScore;
+    const bool isEager = _style.eager && _game->getScore() >= kEagerScore;
     for (int slot = 0; slot < GameHeader::kSlots; ++slot) {
         const Contact& contact = *_header->getContactForIndex(slot);
         const int price = static_cast<int>(contact.getCost());

@@ -29,11 +29,19 @@ struct Result {
     bool wentBankrupt = false;
 };
 
+/// How a player goes about a game, beyond the moves it picks.
+struct Style {
+    /// Calls each contact at every chance, worth its price or not.
+    bool eager = false;
+    /// Goes back to the menu after this many moves and calls, and then on with the saved game. 0 stays.
+    int leaveEvery = 0;
+};
+
 /// Plays one game on the screen, by touches, with the contacts that are active in the roster.
 class Player {
 public:
-    /// Shows a new game of `mode`. An `eager` player calls each contact at every chance, worth its price or not.
-    Player(drive::Driver& driver, const std::string& mode, bool eager);
+    /// Shows a new game of `mode`.
+    Player(drive::Driver& driver, const std::string& mode, Style style);
 
     /// Throws `std::runtime_error` when the game does not follow a touch, or does not end.
     Result play();
@@ -44,6 +52,9 @@ private:
     bool move();
     void swipe(Gesture gesture);
     void settle();
+    /// Shows the game of the mode, saved or new.
+    void openGame();
+    void leaveAndReturn();
     void takeNotes();
     void finish();
 
@@ -52,8 +63,9 @@ private:
     engine::Vec2 placeOf(Cell cell) const;
 
     drive::Driver& _driver;
-    bool _eager;
-    SceneGame* _game;
+    std::string _mode;
+    Style _style;
+    SceneGame* _game = nullptr;
     GameField* _field = nullptr;
     GameHeader* _header = nullptr;
     Result _result;

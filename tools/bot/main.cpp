@@ -23,10 +23,13 @@ namespace {
 
 constexpr auto kUsage =
     "Usage: pennyfold-bot [--games 100] [--mode classic|monopol|taxhaven] [--contacts swap,sell,...] [--eager]\n"
-    "                     [--clock SECONDS]\n"
+    "                     [--leave MOVES] [--clock SECONDS]\n"
     "Plays like an attentive casual player, with up to three contacts, named as in contacts.ini. It calls one when\n"
-    "that is worth the price; with --eager, at every chance. The same options give the same games.\n";
+    "that is worth the price; with --eager, at every chance. With --leave it goes back to the menu after that many\n"
+    "moves and calls, and then on with the saved game. The same options give the same games.\n";
 
+/// More moves than any game lasts.
+constexpr double kEndlessGame = 10'000;
 /// Each game starts on a day of its own, so that its seed does not depend on how long the earlier ones took.
 constexpr double kSecondsPerDay = 86'400;
 
@@ -111,6 +114,7 @@ int main(int argc, char** argv) try {
     const std::string gameMode = arguments.text("--mode").value_or(mode::kClassic);
     const std::string contacts = arguments.text("--contacts").value_or("");
     const bool eager = arguments.flag("--eager");
+    const int leaveEvery = static_cast<int>(arguments.number("--leave", 1, kEndlessGame).value_or(0));
     if (!arguments.check()) return EXIT_FAILURE;
 
     // What the game prints would drown the report.
@@ -125,7 +129,7 @@ int main(int argc, char** argv) try {
     std::vector<Result> results;
     for (int game = 1; game <= games; ++game) {
         Clock::simulate(options.clock + game * kSecondsPerDay);
-        results.push_back(bot::Player(driver, gameMode, eager).play());
+        results.push_back(bot::Player(driver, gameMode, {.eager = eager, .leaveEvery = leaveEvery}).play());
     }
     printReport(results);
     return EXIT_SUCCESS;
