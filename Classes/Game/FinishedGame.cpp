@@ -130,7 +130,8 @@ void FinishedGame::makeRecords() {
     if (statistics.getValue(statistic::kGamesPlayed) == ending.gamesBefore) {
         statistics.increaseValue(statistic::kGamesPlayed, 1);
     }
-    if (ending.gamesBefore + 1 == kGamesForRescues &&
+    // Counted from the games before, which a damaged store may have at the largest number there is.
+    if (ending.gamesBefore == kGamesForRescues - 1 &&
         SecureData::getInstance().addRescuePackageOnce(1, kRescuesReward)) {
         announce("Rescue packages", "Unlocked");
     }
