@@ -63,7 +63,8 @@ Arrangement arrange(Size screen) {
 } // namespace
 
 void SceneGame::addScenery() {
-    background = add(Sprite::create("assets/menuUI/backgroundGameB.png"));
+    // The dark ground, flattened over black as the game shows it, so that it is drawn without blending.
+    background = add(Sprite::create("assets/menuUI/backgroundGame.png"));
     gameOverView = add(make<GameOverView>(), 4);
     gameOverView->setContentSize(visibleSize());
 

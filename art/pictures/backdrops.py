@@ -45,6 +45,15 @@ def dark_ground():
     return render(sky + constellation() + moved(skyline(width), 0, HORIZON) + floor, width, height)
 
 
+def over_black(image):
+    """The picture as it shows over black, rounded as the game premultiplies it. Being opaque, it needs no blending."""
+    pixels = [tuple((channel * alpha + 127) // 255 for channel in (red, green, blue)) + (255,)
+              for red, green, blue, alpha in image.getdata()]
+    flat = Image.new("RGBA", image.size)
+    flat.putdata(pixels)
+    return flat
+
+
 def amber_ground():
     """The ground of the menu."""
     return ground([(0, ORANGE, 1), (1, ORANGE, 1)], glow(50, 22, 85, AMBER))
@@ -69,12 +78,14 @@ def graph():
 
 
 def files():
-    """The grounds, the three textures of the chart, and the statistic bars."""
+    """The grounds, the dark one also flat for the game, the three textures of the chart, and the statistic bars."""
     unlit_dots = gradient(box(0, 0, 100, 100), [(0.25, BLACK, 1), (0.9, grey(0.1), 1)], **DOWNWARDS)
     bar = box(0, 0, 64, 266, 10)
+    night = dark_ground()
     return {
         "menuUI/background.png": amber_ground(),
-        "menuUI/backgroundGameB.png": dark_ground(),
+        "menuUI/backgroundGameB.png": night,
+        "menuUI/backgroundGame.png": over_black(night),
         "menuUI/diagramBg.png": square(unlit_dots, 64),
         "menuUI/diagramDot.png": square(circle(50, 50, 39), 32),
         "menuUI/diagramgraph.png": graph(),
