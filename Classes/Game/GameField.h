@@ -34,6 +34,8 @@ public:
         virtual void madeUserMoveOperation(Operation operation) = 0;
         /// The competitors have been paid. Cash that appears or expires ends a further move.
         virtual void endMove() = 0;
+        /// The whole end of move is done: cash has aged, competitors have grown, and new cash is on its way.
+        virtual void moveSettled() {}
         virtual int GFgetScore() = 0;
 
     protected:

@@ -86,6 +86,7 @@ void GameField::endMove() {
     }
     // What this end of move has queued is the board's own.
     _moveUnderWay = false;
+    _delegate->moveSettled();
 }
 
 void GameField::chargeCompetitors() {

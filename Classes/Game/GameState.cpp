@@ -1,6 +1,7 @@
 #include "Game/GameState.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "Game/Contact.h"
@@ -50,7 +51,8 @@ bool hasSoundSupply(const GameState& state) {
     return std::ranges::all_of(counts, isCount) && within(state.tokensTotal, 0, kMaxTotal) &&
            std::ssize(state.stoneQueue) == std::ptrdiff_t{state.stoneQueueSize} * GameState::kIntsPerStone &&
            std::ranges::all_of(state.stoneQueue, isCount) && isToken(state.nextType, state.nextValue) &&
-           state.nonProfitValue >= 0 && state.nonProfitValue <= kMaxCount;
+           state.nonProfitValue >= 0 && state.nonProfitValue <= kMaxCount &&
+           std::abs(state.lawsuitPressure) <= static_cast<float>(kMaxCount);
 }
 
 bool hasSoundPlayer(const GameState& state) {

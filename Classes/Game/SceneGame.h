@@ -60,6 +60,7 @@ public:
     void updateNextToken() override;
     void madeUserMoveOperation(Operation operation) override;
     void endMove() override;
+    void moveSettled() override;
     int GFgetScore() override { return score; }
 
     // --- From the overlays
@@ -240,6 +241,8 @@ private:
     bool leaving = false;
     /// The last save of the game in progress failed.
     bool isGameUnsaved = false;
+    /// The move has ended in play, and the game is saved once the board has done its part of the end.
+    bool isSaveDue = false;
 
     const GameStategy* strategy = nullptr;
     TokenDefine nextToken;

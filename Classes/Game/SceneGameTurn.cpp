@@ -1,4 +1,5 @@
 #include <array>
+#include <utility>
 
 #include "Game/GameStatistics.h"
 #include "Game/SceneGame.h"
@@ -115,12 +116,17 @@ void SceneGame::endMove() {
     } else {
         // The further end of move that cash brings is not a move to undo.
         if (gameField->hasMoveUnderWay()) lastMoveState = state;
-        saveGame();
+        // The board has still to age its cash and grow its competitors, and a resumed game goes on from there.
+        isSaveDue = true;
         if (isClassic()) checkClassicAchievements();
         updateEndGameButton();
     }
     // Rewards are stored at once, so the unlocks that earned them must not wait; nor what could not be written before.
     GameManager::getInstance().retryFailedWrites();
+}
+
+void SceneGame::moveSettled() {
+    if (std::exchange(isSaveDue, false) && isInPlay()) saveGame();
 }
 
 void SceneGame::countMoveDown() {

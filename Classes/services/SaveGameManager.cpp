@@ -1,5 +1,7 @@
 #include "services/SaveGameManager.h"
 
+#include <bit>
+
 #include "Game/GameStategy.h"
 #include "engine/core/Files.h"
 #include "services/Modes.h"
@@ -14,6 +16,10 @@ constexpr int kFormatTag = 1;
 constexpr std::size_t kHeaderBytes = 30 * sizeof(int);
 /// In the reserved integers that follow the header's fields: the next four hold an ending.
 constexpr int kEndingTag = 0x21444E45;
+/// Where the header's last two integers begin, after the room for an ending. They hold the lawsuit pressure and what
+/// the next non-profit's value has beyond its whole number, each as the bits of a float, so that a game goes on with
+/// exactly the chances it had. A file from before they were kept holds zeros there, which are the float 0.
+constexpr std::size_t kFractionsBytes = 28 * sizeof(int);
 
 std::string pathFor(const std::string& mode) { return files::writablePath("gss_" + mode + ".sg"); }
 
@@ -99,7 +105,9 @@ std::string SaveGameManager::encode(const GameState& state) {
             vmk::appendNumber(bytes, integer);
         }
     }
-    bytes.resize(kHeaderBytes);
+    bytes.resize(kFractionsBytes);
+    vmk::appendNumber(bytes, std::bit_cast<int>(state.lawsuitPressure));
+    vmk::appendNumber(bytes, std::bit_cast<int>(state.nonProfitValue - static_cast<float>(wholeNonProfitValue)));
 
     for (const int integer : state.cells) vmk::appendNumber(bytes, integer);
     for (const int integer : state.stoneQueue) vmk::appendNumber(bytes, integer);
@@ -121,6 +129,10 @@ std::optional<GameState> SaveGameManager::decode(std::string_view bytes) {
             *field = vmk::takeNumber<int>(header);
         }
     }
+
+    auto fractions = bytes.substr(kFractionsBytes);
+    state.lawsuitPressure = std::bit_cast<float>(vmk::takeNumber<int>(fractions));
+    state.nonProfitValue += std::bit_cast<float>(vmk::takeNumber<int>(fractions));
 
     auto body = bytes.substr(kHeaderBytes);
     state.cells = takeIntegers(body, static_cast<double>(state.width) * state.height * GameState::kIntsPerCell);

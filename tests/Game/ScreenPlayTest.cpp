@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "Game/ColorScale.h"
@@ -19,10 +21,12 @@
 #include "ui/ThemeHelper.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::EndsWith;
 using testing::Field;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 namespace {
@@ -553,6 +557,45 @@ TEST_F(Resuming, TheCompetitorsChargeFromTheFirstMoveOn) {
     open();
     swipe({1, 0}, {2, 0});
     EXPECT_EQ(money(), 30);
+}
+
+TEST_F(Resuming, AGameLeftAfterEveryMoveGoesOnAsTheUnbrokenGame) {
+    launchWithoutTips();
+    // Cash that ages and expires, a competitor about to grow and new cash about to come: what the board does once the
+    // competitors are paid.
+    GameState start =
+        Position{.board = "$4 . . . c2 / . / . . s1 / . / s7", .score = 400, .moneySpawnCounter = 33}.toState();
+    int* competitor = &start.cells[4 * GameState::kIntsPerCell];
+    competitor[GameState::kCellGrows] = 1;
+    competitor[GameState::kCellGrowthCounter] = 17;
+
+    // Under these chances two lawsuits come in the first five moves, and a third would come soon after them.
+    constexpr long kChances = 310;
+    const auto playEightMoves = [&](bool leaving) {
+        SaveGameManager::getInstance().saveGameStateForMode(start, mode::kClassic);
+        open();
+        std::vector<std::string> seen;
+        const auto look = [&seen] {
+            seen.push_back(board() + ", " + std::to_string(money()) + "¶, " + std::to_string(score()) + ", " +
+                           nextToken());
+        };
+        wander(8, [&](int move) {
+            if (move > 0) look();
+            if (move > 0 && leaving) {
+                pressBack();
+                open();
+            }
+            // The same chances in both games, whatever the menu drew in between.
+            srand48(kChances + move);
+        });
+        look();
+        return seen;
+    };
+    const auto unbroken = playEightMoves(false);
+    // The first cash has gone and new cash has come, the competitor has grown, and two lawsuits keep a third away.
+    ASSERT_THAT(unbroken, Contains(AllOf(StartsWith(". "), HasSubstr("$"), HasSubstr("c3"))));
+    ASSERT_THAT(unbroken.back(), AllOf(HasSubstr("+ "), HasSubstr("+2")));
+    EXPECT_EQ(playEightMoves(true), unbroken);
 }
 
 TEST_F(Resuming, AGameRemembersItsCallsAndTheShieldItPaidFor) {

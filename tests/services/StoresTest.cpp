@@ -1,4 +1,6 @@
+#include <bit>
 #include <climits>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -93,6 +95,8 @@ TEST_F(ScrambledStore, RescuePackagesStayBetweenNoneAndTheLimit) {
 
 class SavedGames : public Stage {
 protected:
+    /// Followed by the fraction of the next non-profit's value.
+    static constexpr int kPressure = 28;
     static constexpr int kFirstCell = 30;
     static constexpr int kFirstStone = 155;
 
@@ -152,9 +156,20 @@ protected:
 TEST_F(SavedGames, AreWrittenAsLittleEndianIntegers) {
     game.nonProfitValue = 4.5f;
     game.lawsuitPressure = 1.9f;
+    integers[kPressure] = std::bit_cast<int>(1.9f);
+    integers[kPressure + 1] = std::bit_cast<int>(0.5f);
     store.saveGameStateForMode(game, "classic");
     EXPECT_EQ(readFile("gss_classic.sg"), bytesOf(integers));
     EXPECT_FALSE(store.hasStateForMode("monopol"));
+    GameState read;
+    EXPECT_TRUE(store.getGameStateForMode("classic", read));
+    EXPECT_TRUE(read == game);
+
+    for (const int index : {kPressure, kPressure + 1}) {
+        auto damaged = integers;
+        damaged[index] = std::bit_cast<int>(std::numeric_limits<float>::quiet_NaN());
+        EXPECT_FALSE(accepts(bytesOf(damaged))) << index;
+    }
 
     store.removeCurrentState("classic");
     EXPECT_TRUE(std::filesystem::is_empty(options.dataFolder));
@@ -162,7 +177,7 @@ TEST_F(SavedGames, AreWrittenAsLittleEndianIntegers) {
 
 TEST_F(SavedGames, AreReadWhateverTheTagAndTheReservedIntegers) {
     integers[0] = 0;
-    integers[23] = integers[29] = 77;
+    integers[23] = integers[27] = 77;
     writeFile("gss_classic.sg", bytesOf(integers));
 
     GameState state;

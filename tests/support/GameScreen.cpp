@@ -100,10 +100,11 @@ void GameScreen::swipe(Cell from, Cell to) {
     wait(kMoveSeconds);
 }
 
-void GameScreen::wander(int moves) {
+void GameScreen::wander(int moves, const std::function<void(int move)>& beforeEach) {
     Cell cell{2, 2};
     Cell heading = step::kDown;
     for (int move = 0; move < moves; ++move) {
+        if (beforeEach) beforeEach(move);
         const Cell left{-heading.y, heading.x};
         if (field().isFree(cell + left)) heading = left;
         swipe(cell, cell + heading);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 
 #include "Game/Cell.h"
@@ -50,8 +51,9 @@ protected:
 
     // Each of these waits for what it has set off.
     void swipe(Cell from, Cell to);
-    /// Moves the token in the middle of an otherwise empty board outwards in a spiral, for up to 24 moves.
-    void wander(int moves);
+    /// Moves the token in the middle of an otherwise empty board outwards in a spiral, for up to 24 moves, and calls
+    /// `beforeEach` before each of them.
+    void wander(int moves, const std::function<void(int move)>& beforeEach = {});
     void tapCell(Cell cell);
     /// Touches a cell for longer than its highlight takes to light up, and lets go.
     void hold(Cell cell);
