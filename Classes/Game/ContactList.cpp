@@ -94,9 +94,11 @@ Contact* ContactList::setActiveContactForIndex(int id, int slot) {
 }
 
 void ContactList::saveSelection() {
+    store.setAutoSaveEnabled(false);
     for (int slot = 0; slot < kSlots; ++slot) {
         store.setIntForKey(saturatingAdd(activeContacts[slot]->id, 1), slotKey(slot));
     }
+    store.setAutoSaveEnabled(true);
 }
 
 std::vector<Contact*> ContactList::getContactsToUnlock() {

@@ -91,7 +91,15 @@ bool FinishedGame::complete() {
     auto& savedGames = SaveGameManager::getInstance();
     // Before any record, so that a launch after a kill finds what is missing rather than the game to play again.
     if (!isMarked) isMarked = savedGames.saveGameStateForMode(game, mode);
+    // The records change the settings and the main store more than once: each is written once, after them, and the
+    // store's rewards before the challenges that paid them.
+    auto& settings = Preferences::shared();
+    auto& store = SecureData::getInstance();
+    settings.setAutoFlushEnabled(false);
+    store.setAutoSaveEnabled(false);
     makeRecords();
+    store.setAutoSaveEnabled(true);
+    settings.setAutoFlushEnabled(true);
 
     auto& highscores = HighscoreManager::getInstance();
     highscores.retryFailedWrites();

@@ -103,7 +103,8 @@ void GameManager::initSound() {
 bool GameManager::saveState() {
     if (!stateChanged) return true;
     SecureData::retryFailedWrites();
-    if (SecureData::getInstance().hasFailedWrite()) return false;
+    // A challenge is never stored as done before its reward.
+    if (SecureData::getInstance().hasUnsavedData()) return false;
     const auto path = files::writablePath(kStateFile);
     stateChanged = !files::replace(path, achievementController.getAchievementStates());
     return !stateChanged || files::isHeld(path);

@@ -36,6 +36,15 @@ std::string groupText(const std::string& name, const std::map<std::string, Value
     return text + "</" + name + ">";
 }
 
+/// Whether the key had another value, or none.
+template <class Value>
+bool assign(std::map<std::string, Value>& values, const std::string& key, Value value) {
+    const auto [entry, isNew] = values.try_emplace(key, value);
+    if (!isNew && entry->second == value) return false;
+    entry->second = value;
+    return true;
+}
+
 } // namespace
 
 SecureData& SecureData::getInstance() {
@@ -63,13 +72,16 @@ bool SecureData::getBoolForKey(const std::string& key) const { return vmk::lookU
 int SecureData::getIntForKey(const std::string& key) const { return vmk::lookUp(intValues, key); }
 
 void SecureData::setBoolForKey(bool value, const std::string& key) {
-    boolValues[key] = value;
-    dataChanged();
+    if (assign(boolValues, key, value) || unsaved) dataChanged();
 }
 
 void SecureData::setIntForKey(int value, const std::string& key) {
-    intValues[key] = value;
-    dataChanged();
+    if (assign(intValues, key, value) || unsaved) dataChanged();
+}
+
+void SecureData::setAutoSaveEnabled(bool enabled) {
+    autoSave = enabled;
+    if (autoSave && unsaved) save();
 }
 
 int SecureData::getAmountOfRescuePackages() const { return std::max(getIntForKey(kRescuePackages), 0); }

@@ -21,7 +21,8 @@ public:
     /// Writes again every store whose last write failed.
     static void retryFailedWrites();
 
-    // An absent key reads as false or 0.
+    // An absent key reads as false or 0. Setting the value that a key already has writes nothing, unless the last
+    // write failed.
     bool getBoolForKey(const std::string& key) const;
     int getIntForKey(const std::string& key) const;
     void setBoolForKey(bool value, const std::string& key);
@@ -34,12 +35,11 @@ public:
     bool addRescuePackageOnce(unsigned count, const std::string& reason);
     void removeRescuePackage();
 
-    /// Whether every change is written at once, as it is to begin with.
-    void setAutoSaveEnabled(bool enabled) { autoSave = enabled; }
+    /// Whether every change is written at once, as it is to begin with. Turning it on writes what waits, so that
+    /// changes made together are one write.
+    void setAutoSaveEnabled(bool enabled);
     /// Also true after a write has failed.
     bool hasUnsavedData() const { return unsaved; }
-    /// Whether the last write failed, of a file that can be written.
-    bool hasFailedWrite() const { return failed; }
     void save() { saveToFile(fileName); }
     /// Whether the file is there but could not be read, so that the store stands in for it until the next launch,
     /// and is not written.

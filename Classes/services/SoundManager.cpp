@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Preferences.h"
 #include "services/Saturate.h"
 #include "services/SettingsManager.h"
 #include "services/Sounds.h"
@@ -35,8 +36,12 @@ SoundManager& SoundManager::getInstance() {
 
 SoundManager::SoundManager() {
     const bool firstLaunch = storedLevel(kSoundLevel) == kNothingStored;
+    // A first launch stores both levels, in one write.
+    auto& settings = Preferences::shared();
+    settings.setAutoFlushEnabled(false);
     setMusicLevel(firstLaunch ? kDefaultLevel : storedLevel(kMusicLevel));
     setSoundLevel(firstLaunch ? kDefaultLevel : storedLevel(kSoundLevel));
+    settings.setAutoFlushEnabled(true);
 }
 
 void SoundManager::setSoundLevel(int level) {

@@ -56,6 +56,7 @@ void Preferences::setString(const std::string& key, const std::string& value) {
 
 bool Preferences::flush() {
     if (!_changed) return true;
+    if (!_autoFlush) return isHeld();
 
     tinyxml2::XMLPrinter printer;
     printer.OpenElement("settings");
@@ -68,6 +69,11 @@ bool Preferences::flush() {
     printer.CloseElement();
     _changed = !files::replace(_path, printer.CStr());
     return !_changed || isHeld();
+}
+
+void Preferences::setAutoFlushEnabled(bool enabled) {
+    _autoFlush = enabled;
+    flush();
 }
 
 } // namespace engine

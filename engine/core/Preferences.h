@@ -28,6 +28,9 @@ public:
     /// Writes the file if anything changed, and returns whether every change is written or cannot be. After a failure
     /// the next call tries again.
     bool flush();
+    /// Whether `flush` writes at once, as it does to begin with. Turning it on flushes what waits, so that changes made
+    /// together are one write.
+    void setAutoFlushEnabled(bool enabled);
     /// Whether the file is there but could not be read, so that the values stand in for the player's until the next
     /// launch, and are not written.
     bool isHeld() const { return files::isHeld(_path); }
@@ -36,6 +39,7 @@ private:
     std::string _path;
     std::map<std::string, std::string> _values;
     bool _changed = false;
+    bool _autoFlush = true;
 };
 
 } // namespace engine

@@ -380,3 +380,37 @@ INSTANTIATE_TEST_SUITE_P(FullDisk, InterruptedWrites, ::testing::Values(faults::
 INSTANTIATE_TEST_SUITE_P(PowerCut, InterruptedWrites, ::testing::Values(faults::Kind::PowerCut));
 INSTANTIATE_TEST_SUITE_P(PowerCutUndoingRenames, InterruptedWrites,
                          ::testing::Values(faults::Kind::PowerCutUndoingRenames));
+
+TEST_F(FailedWrites, AFirstLaunchAMoveAndAGameOverReplaceEachStoredFileAtMostOnce) {
+    // Each replacement waits for the disk twice, and a game over's all fall into one frame.
+    const auto expectEachReplacedOnce = [](const std::string& deed) {
+        std::map<std::string, int> replacements;
+        std::string order;
+        for (const auto& step : faults::steps()) {
+            if (!step.starts_with("rename ")) continue;
+            const std::string name = step.substr(std::string_view("rename ").size());
+            ++replacements[name];
+            order += name + " ";
+        }
+        for (const auto& [name, count] : replacements) EXPECT_EQ(count, 1) << name << " in " << deed << ": " << order;
+    };
+    for (const auto& file : fs::directory_iterator(options.dataFolder)) fs::remove_all(file);
+    inEarlierProcess([&] {
+        faults::arm(options.dataFolder, faults::Kind::Hiccup, faults::kNever);
+        launchGame();
+        expectEachReplacedOnce("a first launch");
+        for (const auto* key : setting::kTips) setting::raiseOnce(key);
+
+        // The third game, whose last move pays a challenge and whose score pays another and unlocks a mode.
+        HighscoreManager::getInstance().insertNewHighscore(120, 4, "Grace", mode::kClassic);
+        GameStatistics::getInstance().setValue(statistic::kGamesPlayed, 2);
+        play({.board = "s2 s2 . . s1", .score = 746, .money = 119});
+        faults::arm(options.dataFolder, faults::Kind::Hiccup, faults::kNever);
+        swipe({0, 0}, {1, 0});
+        expectEachReplacedOnce("a move");
+        play({.board = kDeadBoard, .score = 748});
+        faults::arm(options.dataFolder, faults::Kind::Hiccup, faults::kNever);
+        finish();
+        expectEachReplacedOnce("a game over");
+    });
+}
