@@ -139,6 +139,7 @@ void SceneGame::restoreSavedGame() {
     loadFromSaveGame(state);
     gameField->updateBackgroundColors();
     if (isClassic()) trackMarketValue();
+    updateBankruptcyWarning();
     updateEndGameButton();
 }
 

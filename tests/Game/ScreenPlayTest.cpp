@@ -598,6 +598,14 @@ TEST_F(Resuming, AGameLeftAfterEveryMoveGoesOnAsTheUnbrokenGame) {
     EXPECT_EQ(playEightMoves(true), unbroken);
 }
 
+TEST_F(Resuming, ANearlyBankruptGameWarnsAtOnce) {
+    launchWithoutTips();
+    for (const int money : {5, 6}) {
+        play({.board = "s4", .money = money});
+        EXPECT_EQ(sees(kWarning), money == 5) << money;
+    }
+}
+
 TEST_F(Resuming, AGameRemembersItsCallsAndTheShieldItPaidFor) {
     launchWithoutTips();
     play({.board = "s4 . s4", .score = 491, .contacts = {16, -1, -1}});
