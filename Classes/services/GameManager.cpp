@@ -1,6 +1,7 @@
 #include "services/GameManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Game/ContactList.h"
 #include "Game/FinishedGame.h"
@@ -90,7 +91,10 @@ void GameManager::initAchievements() {
 
     if (achievementController.loadDefinesFromXML(files::readAsset("assets/config/achievements.xml"))) {
         const auto state = files::read(files::writablePath(kStateFile), vmk::AchievementController::kMaxStateBytes);
-        if (state) achievementController.loadStatesFromXML(*state);
+        if (state) {
+            achievementController.loadStatesFromXML(*state);
+            storedState = *state;
+        }
     }
     achievementController.completeStartUp();
 }
@@ -106,7 +110,13 @@ bool GameManager::saveState() {
     // A challenge is never stored as done before its reward.
     if (SecureData::getInstance().hasUnsavedData()) return false;
     const auto path = files::writablePath(kStateFile);
-    stateChanged = !files::replace(path, achievementController.getAchievementStates());
+    std::string state = achievementController.getAchievementStates();
+    if (state == storedState) {
+        stateChanged = false;
+        return true;
+    }
+    stateChanged = !files::replace(path, state);
+    if (!stateChanged) storedState = std::move(state);
     return !stateChanged || files::isHeld(path);
 }
 

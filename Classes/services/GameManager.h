@@ -36,4 +36,6 @@ private:
 
     vmk::AchievementController achievementController{"google"};
     bool stateChanged = false;
+    /// The achievements' state as last read or written: a save that would write the same is left out.
+    std::string storedState;
 };

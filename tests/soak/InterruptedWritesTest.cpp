@@ -381,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(PowerCut, InterruptedWrites, ::testing::Values(faults::
 INSTANTIATE_TEST_SUITE_P(PowerCutUndoingRenames, InterruptedWrites,
                          ::testing::Values(faults::Kind::PowerCutUndoingRenames));
 
-TEST_F(FailedWrites, AFirstLaunchAMoveAndAGameOverReplaceEachStoredFileAtMostOnce) {
+TEST_F(FailedWrites, AFirstLaunchAMoveAndAGameOverReplaceEachStoredFileAtMostOnceAndOnlyIfItChanges) {
     // Each replacement waits for the disk twice, and a game over's all fall into one frame.
     const auto expectEachReplacedOnce = [](const std::string& deed) {
         std::map<std::string, int> replacements;
@@ -412,5 +412,13 @@ TEST_F(FailedWrites, AFirstLaunchAMoveAndAGameOverReplaceEachStoredFileAtMostOnc
         faults::arm(options.dataFolder, faults::Kind::Hiccup, faults::kNever);
         finish();
         expectEachReplacedOnce("a game over");
+
+        // A slide that earns nothing changes the saved game alone.
+        play({.board = "s2 . . . s1", .score = 10, .money = 119});
+        swipe({0, 0}, {1, 0});
+        faults::arm(options.dataFolder, faults::Kind::Hiccup, faults::kNever);
+        swipe({1, 0}, {2, 0});
+        EXPECT_THAT(faults::steps(), ::testing::Each(::testing::Not(::testing::StartsWith("rename ac_save.xml"))));
+        EXPECT_THAT(faults::steps(), ::testing::Contains("rename gss_classic.sg"));
     });
 }
