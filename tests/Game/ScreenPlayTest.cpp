@@ -332,7 +332,7 @@ TEST_F(Contacts, UndoTakesBackAMoveWhoseEndBroughtOrTookCash) {
     swipe({1, 0}, {2, 0});
     ASSERT_EQ(field().count(TokenType::Cash), 0);
     tapSlot(0);
-    EXPECT_THAT(board(), StartsWith("s1 s4 . . $"));
+    EXPECT_EQ(board(), "s1 s4 . . $0");
     EXPECT_EQ(money(), 39);
 }
 
