@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "Game/GameState.h"
 #include "Game/GameStategy.h"
 #include "Game/Operation.h"
 #include "Game/Permissions.h"
@@ -16,7 +17,6 @@
 #include "engine/core/Clock.h"
 
 class GFCommand;
-struct GameState;
 
 /// The board: its tokens, the rules by which the player moves them, and the supply of new ones. Money and score are
 /// the delegate's.
@@ -226,7 +226,7 @@ private:
     struct Gesture;
 
     /// The value of `_delayedToken` while no token is kept aside.
-    static constexpr int kNothingDelayed = -1;
+    static constexpr int kNothingDelayed = GameState::kNothingDelayed;
     static constexpr float kFirstNonProfitValue = 2;
     static constexpr int kTileOpacity = 20;
 

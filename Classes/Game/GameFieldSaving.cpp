@@ -42,6 +42,8 @@ void GameField::loadIntoGameState(GameState& state) {
     state.moneySpawnCounter = _moneySpawnCounter;
     state.nextValue = _nextToken.value;
     state.nextType = static_cast<int>(_nextToken.type);
+    state.delayedValue = _delayedToken.value;
+    state.delayedType = static_cast<int>(_delayedToken.type);
 
     state.stoneQueueSize = static_cast<int>(_stoneQueue.size());
     state.stoneQueue.clear();
@@ -64,6 +66,7 @@ void GameField::loadFromGameState(const GameState& state) {
     _nonProfitValue = state.nonProfitValue;
     _moneySpawnCounter = state.moneySpawnCounter;
     _nextToken = {state.nextValue, TokenType{state.nextType}};
+    _delayedToken = {state.delayedValue, TokenType{state.delayedType}};
 
     _stoneQueue.clear();
     for (std::size_t i = 0; i + 1 < state.stoneQueue.size(); i += GameState::kIntsPerStone) {

@@ -51,6 +51,7 @@ bool hasSoundSupply(const GameState& state) {
     return std::ranges::all_of(counts, isCount) && within(state.tokensTotal, 0, kMaxTotal) &&
            std::ssize(state.stoneQueue) == std::ptrdiff_t{state.stoneQueueSize} * GameState::kIntsPerStone &&
            std::ranges::all_of(state.stoneQueue, isCount) && isToken(state.nextType, state.nextValue) &&
+           (state.delayedValue == GameState::kNothingDelayed || isToken(state.delayedType, state.delayedValue)) &&
            state.nonProfitValue >= 0 && state.nonProfitValue <= kMaxCount &&
            std::abs(state.lawsuitPressure) <= static_cast<float>(kMaxCount);
 }

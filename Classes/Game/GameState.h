@@ -16,6 +16,8 @@ struct GameState {
     /// The unused integer of a cell, and all five of an empty one.
     static constexpr int kEmpty = -1;
     static constexpr int kIntsPerStone = 2;
+    /// The value of `delayedValue` while no token is kept aside.
+    static constexpr int kNothingDelayed = -1;
     // What `contactsUsed` holds. A file from before the record kept it holds the first.
     static constexpr int kContactsUnknown = 0;
     static constexpr int kNoContactsUsed = 1;
@@ -58,6 +60,9 @@ struct GameState {
     float nonProfitValue = 0;
     int nextValue = 0;
     int nextType = 0;
+    /// The token that a contact keeps aside to come after the next one.
+    int delayedValue = kNothingDelayed;
+    int delayedType = 0;
     /// Unused, but carried through the saved-game file.
     int spare = 0;
     /// Only in a game that has ended and whose records are still being written.

@@ -104,6 +104,11 @@ std::string SaveGameManager::encode(const GameState& state) {
              {kEndingTag, ending->score, ending->marketValue, ending->gamesBefore, ending->scoresBefore}) {
             vmk::appendNumber(bytes, integer);
         }
+    } else {
+        // A game that goes on has room there for the token kept aside, one above its value so that 0 is none.
+        for (const int integer : {0, saturatingAdd(state.delayedValue, 1), state.delayedType}) {
+            vmk::appendNumber(bytes, integer);
+        }
     }
     bytes.resize(kFractionsBytes);
     vmk::appendNumber(bytes, std::bit_cast<int>(state.lawsuitPressure));
@@ -128,6 +133,9 @@ std::optional<GameState> SaveGameManager::decode(std::string_view bytes) {
         for (int* field : {&ending.score, &ending.marketValue, &ending.gamesBefore, &ending.scoresBefore}) {
             *field = vmk::takeNumber<int>(header);
         }
+    } else {
+        state.delayedValue = saturatingAdd(vmk::takeNumber<int>(header), -1);
+        state.delayedType = vmk::takeNumber<int>(header);
     }
 
     auto fractions = bytes.substr(kFractionsBytes);

@@ -598,6 +598,18 @@ TEST_F(Resuming, AGameLeftAfterEveryMoveGoesOnAsTheUnbrokenGame) {
     EXPECT_EQ(playEightMoves(true), unbroken);
 }
 
+TEST_F(Resuming, ATokenKeptAsideStillComes) {
+    launchWithoutTips();
+    // As a delay leaves it when a contact that ends a move follows it.
+    GameState kept = Position{.board = "s4"}.toState();
+    kept.delayedValue = 3;
+    kept.delayedType = static_cast<int>(TokenType::Competitor);
+    SaveGameManager::getInstance().saveGameStateForMode(kept, mode::kClassic);
+    open();
+    swipe({0, 0}, {1, 0});
+    EXPECT_EQ(nextToken(), "c3");
+}
+
 TEST_F(Resuming, ANearlyBankruptGameWarnsAtOnce) {
     launchWithoutTips();
     for (const int money : {5, 6}) {

@@ -95,6 +95,8 @@ TEST_F(ScrambledStore, RescuePackagesStayBetweenNoneAndTheLimit) {
 
 class SavedGames : public Stage {
 protected:
+    /// The value of the token kept aside, one above, followed by its type.
+    static constexpr int kKeptAside = 24;
     /// Followed by the fraction of the next non-profit's value.
     static constexpr int kPressure = 28;
     static constexpr int kFirstCell = 30;
@@ -156,6 +158,10 @@ protected:
 TEST_F(SavedGames, AreWrittenAsLittleEndianIntegers) {
     game.nonProfitValue = 4.5f;
     game.lawsuitPressure = 1.9f;
+    game.delayedValue = 0;
+    game.delayedType = 1;
+    integers[kKeptAside] = 1;
+    integers[kKeptAside + 1] = 1;
     integers[kPressure] = std::bit_cast<int>(1.9f);
     integers[kPressure + 1] = std::bit_cast<int>(0.5f);
     store.saveGameStateForMode(game, "classic");
@@ -214,6 +220,7 @@ TEST_F(SavedGames, WithImpossibleValuesDoNotCount) {
         {"cooldown", 20, {-1}},
         {"contacts used", 21, {-1, 3}},
         {"shielded moves", 22, {-1}},
+        {"token kept aside", kKeptAside, {}},
         {"type of the only token", kFirstCell, {2, 8}},
         {"token value", kFirstCell + 2, {}},
         {"growth", kFirstCell + 4, {-1}},
