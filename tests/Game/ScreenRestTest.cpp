@@ -15,13 +15,6 @@ class AtRest : public GameScreen {
 protected:
     AtRest() { options.draw = true; }
 
-    /// How many of the frames of the next seconds are presented.
-    long presentedIn(double seconds) {
-        const long before = driver().presented();
-        wait(seconds);
-        return driver().presented() - before;
-    }
-
     /// Runs the frames of the next seconds, and expects the screen after each to show what a frame drawn in full
     /// shows. Returns how many were presented.
     long shownFrameByFrame(double seconds) {

@@ -195,12 +195,6 @@ TEST_F(Navigation, SwipesAlongTheRowLeaveTheModeCardsAlone) {
 class Chart : public Menu {
 protected:
     Chart() { options.draw = true; }
-
-    long presentedIn(double seconds) {
-        const long before = driver().presented();
-        wait(seconds);
-        return driver().presented() - before;
-    }
 };
 
 TEST_F(Chart, APageBesideTheMainPageIsDrawnWhenTheQuotesMoveAndWhileTheChartFades) {

@@ -33,6 +33,12 @@ protected:
 
     drive::Driver& driver() { return *_driver; }
     void wait(double seconds) { _driver->wait(seconds); }
+    /// How many of the frames of the next seconds reach the screen; counts only where the options draw.
+    long presentedIn(double seconds) {
+        const long before = _driver->presented();
+        wait(seconds);
+        return _driver->presented() - before;
+    }
     void tap(engine::Vec2 place) { _driver->tap(place); }
 
     /// The class of the screen that is shown, as "SceneMenu".
