@@ -47,9 +47,11 @@ GameField::~GameField() = default;
 void GameField::setResolution(int columns, int rows) {
     _gridSize = {columns, rows};
     _grid.assign(cellCount(), nullptr);
+    _floor = add(make<CachedPart>(), -1);
+    _floor->setCascadeOpacity(true);
     const auto addForEachCell = [this](const char* picture) {
         std::vector<Sprite*> sprites(cellCount());
-        for (auto*& sprite : sprites) sprite = add(Sprite::create(picture));
+        for (auto*& sprite : sprites) sprite = _floor->add(Sprite::create(picture));
         return sprites;
     };
     _rimSprites = addForEachCell("assets/sprites/fieldRim.png");

@@ -15,6 +15,7 @@
 #include "Game/Permissions.h"
 #include "Game/Token.h"
 #include "engine/core/Clock.h"
+#include "engine/draw/CachedLayer.h"
 
 class GFCommand;
 
@@ -123,6 +124,8 @@ public:
     // --- State
 
     const GameStategy& getStrategy() const { return _strategy; }
+    /// The tiles and their rims, under all else on the board.
+    engine::CachedPart* floor() const { return _floor; }
     /// A combination of the `permission` bits.
     void setPermissions(int bits) { _permissions = bits; }
     /// A board without input still shows the possible moves of a touched token, until the touch ends.
@@ -309,6 +312,7 @@ private:
     TokenDefine _nextToken;
     const GameStategy& _strategy;
 
+    engine::CachedPart* _floor = nullptr;
     std::vector<engine::Sprite*> _fieldSprites;
     /// They show the cells where no token is near enough to light the tiles.
     std::vector<engine::Sprite*> _rimSprites;

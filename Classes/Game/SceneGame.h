@@ -222,6 +222,7 @@ private:
     engine::Vec2 rescueButtonPosition{0, 0};
     engine::Vec2 boardCountDownPosition{0, 0};
 
+    engine::CachedLayer* backdrop = nullptr;
     engine::Sprite* background = nullptr;
     LabelHeader* infoLabel = nullptr;
     /// Reads "End Game" while the board has no move left.

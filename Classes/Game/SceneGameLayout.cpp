@@ -63,8 +63,10 @@ Arrangement arrange(Size screen) {
 } // namespace
 
 void SceneGame::addScenery() {
-    // The dark ground, flattened over black as the game shows it, so that it is drawn without blending.
-    background = add(Sprite::create("assets/menuUI/backgroundGame.png"));
+    // The dark ground, flattened over black as the game shows it, so that it is drawn without blending. Under the board
+    // it lies still while the tokens move, so it and the board's tiles are drawn as one picture.
+    backdrop = add(make<CachedLayer>());
+    background = backdrop->add(Sprite::create("assets/menuUI/backgroundGame.png"));
     gameOverView = add(make<GameOverView>(), 4);
     gameOverView->setContentSize(visibleSize());
 
@@ -106,6 +108,7 @@ void SceneGame::addBoard() {
     strategy = &getStrategy();
     gameField = add(GameField::create(strategy->width, strategy->height, this, *strategy));
     gameField->clear();
+    backdrop->include(gameField->floor());
     gameHeader = add(GameHeader::create(this));
 }
 

@@ -39,6 +39,11 @@ void RenderTarget::render(Node& node) {
     _texture->noteNewPixels();
 }
 
+void RenderTarget::take(Renderer& renderer, Renderer::Mark from) {
+    _surface.clear({});
+    _texture->noteDrawnPixels(renderer.drawInto(from, _surface));
+}
+
 Image RenderTarget::readPixels() const { return _surface.read(); }
 
 void RenderTarget::savePng(const std::string& path, std::function<void(bool saved)> done) {

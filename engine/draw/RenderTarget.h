@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/draw/Image.h"
+#include "engine/draw/Renderer.h"
 #include "engine/draw/Sprite.h"
 #include "engine/draw/Surface.h"
 
@@ -25,6 +26,9 @@ public:
     void clear(ColorF color);
     /// Draws `node` and all below it over what is there, at once, also when it is in no scene.
     void render(Node& node);
+    /// Replaces the picture with what `renderer` has gathered since `from`, which leaves the frame. The target must
+    /// map the whole view.
+    void take(Renderer& renderer, Renderer::Mark from);
 
     /// Upside down.
     Texture* texture() const { return _texture; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <tuple>
 
 #include <GLES2/gl2.h>
@@ -73,14 +74,16 @@ void Renderer::beginFrame(Rect viewport) {
 
 void Renderer::render(Node& root) {
     begin(_window);
+    _drawsWindow = true;
     root.visit(*this, {});
-    collect(_window.area, _frameList);
+    collect(_window.area, _frameList, {});
 }
 
 void Renderer::render(Node& root, const Surface& surface) {
     begin(surface);
+    _drawsWindow = false;
     root.visit(*this, {root.parent() ? root.parent()->worldTransform() : Transform{}});
-    collect(surface.area, _targetList);
+    collect(surface.area, _targetList, {});
     surface.bind();
     draw(_targetList);
     _targetList.clear();
@@ -89,7 +92,7 @@ void Renderer::render(Node& root, const Surface& surface) {
 void Renderer::fill(ColorF color) {
     begin(_window);
     submit({.texture = whitePixel(), .color = color}, {}, _bounds, whitePixel()->wholeRect());
-    collect(_window.area, _frameList);
+    collect(_window.area, _frameList, {});
 }
 
 bool Renderer::endFrame() {
@@ -185,12 +188,65 @@ void Renderer::endClip(int globalZ) {
     const int first = _clips.back().firstPolygon;
     _bounds = _clips.back().outerBounds;
     _clips.pop_back();
+    keepTogether({.polygon = first}, globalZ);
+}
 
-    sortPolygons(first);
-    for (int i = first; i < std::ssize(_polygons); ++i) {
+void Renderer::keepTogether(Mark from, int globalZ) {
+    sortPolygons(from.polygon);
+    for (int i = from.polygon; i < std::ssize(_polygons); ++i) {
         _polygons[i].globalZ = globalZ;
         _polygons[i].order = i;
     }
+}
+
+Renderer::PolygonLook Renderer::lookOf(const Polygon& polygon) {
+    return {
+        .texture = polygon.texture->stamp(),
+        .shader = polygon.shader ? polygon.shader->stamp() : 0,
+        .cornerCount = polygon.cornerCount,
+        .blended = polygon.blended,
+        .shrunk = polygon.shrunk,
+    };
+}
+
+bool Renderer::shows(Mark from, const Look& look) const {
+    if (std::ssize(_polygons) - from.polygon != std::ssize(look.polygons) ||
+        !std::equal(_corners.begin() + from.corner, _corners.end(), look.corners.begin(), look.corners.end())) {
+        return false;
+    }
+    for (int i = from.polygon; i < std::ssize(_polygons); ++i) {
+        if (lookOf(_polygons[i]) != look.polygons[i - from.polygon]) return false;
+    }
+    return true;
+}
+
+void Renderer::record(Mark from, Look& look) const {
+    look.corners.assign(_corners.begin() + from.corner, _corners.end());
+    look.polygons.clear();
+    for (int i = from.polygon; i < std::ssize(_polygons); ++i) look.polygons.push_back(lookOf(_polygons[i]));
+}
+
+void Renderer::drop(Mark from) {
+    _polygons.resize(from.polygon);
+    _corners.resize(from.corner);
+}
+
+bool Renderer::drawInto(Mark from, const Surface& surface) {
+    bool covered = false;
+    if (from.polygon < std::ssize(_polygons)) {
+        const Polygon& first = _polygons[from.polygon];
+        const auto corner = [&](int i) { return _corners[first.firstCorner + i].position; };
+        // Upright and unclipped, it has its corners in order from the lower left.
+        covered = !first.blended && first.cornerCount == 4 && corner(0).x == corner(3).x &&
+                  corner(1).x == corner(2).x && corner(0).y == corner(1).y && corner(2).y == corner(3).y &&
+                  corner(0).x <= _bounds.x && corner(0).y <= _bounds.y && corner(2).x >= _bounds.right() &&
+                  corner(2).y >= _bounds.top();
+    }
+    collect(surface.area, _targetList, from);
+    surface.bind();
+    draw(_targetList);
+    _targetList.clear();
+    return covered;
 }
 
 /// Replaces the corners from `firstCorner` on with those of the part that lies on the kept side.
@@ -219,13 +275,15 @@ void Renderer::sortPolygons(int first) {
     });
 }
 
-void Renderer::collect(Size area, DrawList& list) {
-    sortPolygons(0);
+void Renderer::collect(Size area, DrawList& list, Mark from) {
+    sortPolygons(from.polygon);
     const Vec2 toDevice{2 / area.width, 2 / area.height};
-    for (Vertex& corner : _corners) corner.position = corner.position * toDevice - 1.0f;
+    for (auto corner = _corners.begin() + from.corner; corner != _corners.end(); ++corner) {
+        corner->position = corner->position * toDevice - 1.0f;
+    }
 
     const Polygon* lead = nullptr;
-    for (const Polygon& polygon : _polygons) {
+    for (const Polygon& polygon : std::span(_polygons).subspan(from.polygon)) {
         if (!lead || polygon.texture.get() != lead->texture || polygon.shader != lead->shader) {
             lead = &polygon;
             list.batches.push_back({.texture = polygon.texture, .shader = polygon.shader});
@@ -241,8 +299,7 @@ void Renderer::collect(Size area, DrawList& list) {
             batch.vertexCount += 3;
         }
     }
-    _polygons.clear();
-    _corners.clear();
+    drop(from);
 }
 
 int Renderer::draw(const DrawList& list) {

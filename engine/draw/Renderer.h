@@ -49,12 +49,36 @@ public:
 
     /// `render` into something other than the window, drawn at once.
     void render(Node& root, const Surface& surface);
+    /// Whether what is being gathered is a frame of the window, rather than a render target's picture.
+    bool drawsWindow() const { return _drawsWindow; }
+    /// The size of the window's view in pixels.
+    Size windowPixels() const { return _window.viewport.size(); }
     /// Fills `place` with the part `source` of the paint's texture; a source of negative size is mirrored.
     void submit(const Paint& paint, const Transform& toWorld, const Rect& place, const Rect& source);
     /// What is submitted until `endClip` shows only inside `rect`.
     void beginClip(const Transform& toWorld, const Rect& rect);
     /// Sorts what was clipped, and keeps it together at `globalZ`.
     void endClip(int globalZ);
+
+    /// Where the quads that are submitted from now on begin.
+    struct Mark {
+        int polygon = 0;
+        int corner = 0;
+    };
+    /// What some quads show, down to the pixels of their textures and the values of their uniforms.
+    class Look;
+    Mark mark() const { return {static_cast<int>(_polygons.size()), static_cast<int>(_corners.size())}; }
+    /// Sorts what was submitted since `from`, and keeps it together at `globalZ`.
+    void keepTogether(Mark from, int globalZ);
+    /// Whether what was submitted since `from` shows just what `look` shows.
+    bool shows(Mark from, const Look& look) const;
+    /// Makes `look` what was submitted since `from` shows.
+    void record(Mark from, Look& look) const;
+    /// Takes what was submitted since `from` out of the frame.
+    void drop(Mark from);
+    /// Draws what was submitted since `from` into `surface` at once, over what is there, and takes it out of the frame.
+    /// Returns whether its first quad covered the surface with opaque pixels, so that the surface is opaque now.
+    bool drawInto(Mark from, const Surface& surface);
 
     /// Whether anything inside this rectangle of the world can show.
     bool canShow(const Rect& box) const { return _bounds.width > 0 && _bounds.overlaps(box); }
@@ -102,6 +126,17 @@ private:
         bool operator==(const BatchLook&) const = default;
     };
 
+    /// What a quad shows, but for its corners.
+    struct PolygonLook {
+        std::uint64_t texture = 0;
+        std::uint64_t shader = 0;
+        int cornerCount = 0;
+        bool blended = false;
+        bool shrunk = false;
+
+        bool operator==(const PolygonLook&) const = default;
+    };
+
     /// A quad, or the convex part of it that clipping has left.
     struct Polygon {
         int globalZ = 0;
@@ -128,11 +163,12 @@ private:
 
     Renderer() = default;
 
+    static PolygonLook lookOf(const Polygon& polygon);
     void begin(const Surface& surface);
     void cutCorners(int firstCorner, const HalfPlane& side);
     void sortPolygons(int first);
-    /// Moves what has been submitted to the end of `list`, in batches.
-    void collect(Size area, DrawList& list);
+    /// Moves what has been submitted since `from` to the end of `list`, in batches.
+    void collect(Size area, DrawList& list, Mark from);
     /// Returns the number of draw calls.
     static int draw(const DrawList& list);
     bool showsWhatWasDrawn();
@@ -140,6 +176,7 @@ private:
     Surface _window;
     Vec2 _pixelsPerUnit{1, 1};
     Rect _bounds;
+    bool _drawsWindow = false;
     long _frame = 0;
     int _drawCalls = 0;
 
@@ -155,6 +192,20 @@ private:
     Rect _shownViewport;
     std::vector<Vertex> _shownTriangles;
     std::vector<BatchLook> _shownLooks;
+};
+
+class Renderer::Look {
+public:
+    void clear() {
+        corners.clear();
+        polygons.clear();
+    }
+
+private:
+    friend class Renderer;
+
+    std::vector<Vertex> corners;
+    std::vector<PolygonLook> polygons;
 };
 
 } // namespace engine

@@ -48,6 +48,11 @@ public:
     void write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
     /// Its pixels have changed on the graphics card, as when it was drawn into.
     void noteNewPixels() { _stamp = freshStamp(); }
+    /// It has been drawn into anew, and is now opaque all over or not.
+    void noteDrawnPixels(bool opaque) {
+        noteNewPixels();
+        _opaque = opaque;
+    }
     /// Changes with its pixels and with how it is sampled, and differs from that of any other texture.
     std::uint64_t stamp() const { return _stamp; }
     /// Binds it to the active unit. Its mipmaps, which cost time to sample, are used only when it is to be drawn

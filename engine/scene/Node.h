@@ -138,6 +138,7 @@ public:
     /// Holds this node's own actions, timers and listeners, not those of its children.
     void setPaused(bool paused) { _paused = paused; }
     bool isRunning() const { return _onStage && !_paused; }
+    bool isOnStage() const { return _onStage; }
 
     // --- Input: `listen`, then override the hooks. The node drawn on top hears first.
 

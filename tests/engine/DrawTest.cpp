@@ -1,5 +1,6 @@
 #include <dlfcn.h>
 
+#include "engine/draw/CachedLayer.h"
 #include "engine/draw/ClipNode.h"
 #include "engine/draw/Label.h"
 #include "engine/draw/ParticleSystem.h"
@@ -273,6 +274,69 @@ TEST_F(Drawing, OnlyAFrameThatShowsSomethingNewIsDrawn) {
         EXPECT_FALSE(drawn()) << change;
     }
     EXPECT_EQ(colorAt({325, 25}), kRed) << "the canvas";
+}
+
+TEST_F(Drawing, ACachedLayerShowsAsOnePictureWhatKeepsStillAndAChangeAtOnce) {
+    // Its own children, on two textures, and a part whose place in the tree is elsewhere.
+    auto* layer = scene->add(make<CachedLayer>());
+    layer->add(Sprite::create(quarters()))->setAnchor({0, 0});
+    auto* red = layer->add(block(kRed, {100, 0, 100, 100}));
+    auto* holder = scene->add(make<Node>());
+    holder->setPosition({200, 0});
+    holder->setCascadeOpacity(true);
+    auto* part = holder->add(make<CachedPart>());
+    part->setCascadeOpacity(true);
+    part->add(block(kBlue));
+    layer->include(part);
+    // Over the layer, on the texture of its first child.
+    scene->add(Sprite::create(quarters()))->place({0, 0}, {150, 50});
+
+    EXPECT_EQ(drawCalls(), 3) << "drawn directly at first";
+    EXPECT_EQ(drawCalls(), 2) << "the layer is one picture once it has kept still";
+    const auto expectShows = [&](Color atRed, Color atBlue, const char* change) {
+        EXPECT_EQ(colorAt({25, 75}), kRed) << change;
+        EXPECT_EQ(colorAt({75, 25}), kWhite) << change;
+        EXPECT_TRUE(isAbout(colorAt({125, 25}), atRed)) << change;
+        EXPECT_TRUE(isAbout(colorAt({225, 25}), atBlue)) << change;
+        EXPECT_EQ(colorAt({175, 75}), kBlue) << "over the layer; " << change;
+    };
+    expectShows(kRed, kBlue, "at rest");
+    EXPECT_FALSE(Director::shared().draw()) << "a frame that shows its picture again is not drawn";
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        Color atRed;
+        Color atBlue;
+    } changes[] = {
+        {"a child's tint", [&] { red->setColor(kGrey); }, kGrey, kBlue},
+        {"the part's parent moved",
+         [&] {
+             holder->setPosition({300, 0});
+         },
+         kGrey, kBlack},
+        {"and back",
+         [&] {
+             holder->setPosition({200, 0});
+         },
+         kGrey, kBlue},
+        {"the part's parent faded", [&] { holder->setOpacity(128); }, kGrey, Color{0, 0, 128}},
+        {"the part's parent hidden", [&] { holder->setVisible(false); }, kGrey, kBlack},
+        {"the part's parent shown", [&] { holder->setVisible(true); }, kGrey, Color{0, 0, 128}},
+    };
+    for (const auto& [change, make, atRed, atBlue] : changes) {
+        make();
+        EXPECT_TRUE(Director::shared().draw()) << change;
+        EXPECT_TRUE(isAbout(colorAt({225, 25}), atBlue)) << change << ": at once";
+        expectShows(atRed, atBlue, change);
+        EXPECT_EQ(drawCalls(), 2) << change;
+    }
+
+    layer->exclude(part);
+    expectShows(kGrey, Color{0, 0, 128}, "the part drawn by its parent");
+    part->removeFromParent();
+    layer->include(make<CachedPart>());
+    EXPECT_EQ(colorAt({225, 25}), kBlack) << "a part that is not on stage";
 }
 
 TEST_F(Drawing, ClipsCutTheirChildrenAndNest) {

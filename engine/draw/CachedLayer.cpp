@@ -1,0 +1,86 @@
+#include "engine/draw/CachedLayer.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+/// The opacity that `node` passes on to its children.
+float opacityPassedOn(const Node* node) {
+    if (!node || !node->cascadesOpacity()) return 1;
+    return opacityPassedOn(node->parent()) * static_cast<float>(node->opacity()) / kOpaque;
+}
+
+} // namespace
+
+CachedPart::~CachedPart() {
+    if (_layer) _layer->exclude(this);
+}
+
+void CachedPart::drawTree(Renderer& renderer, const DrawState& state) {
+    if (!_layer) Node::drawTree(renderer, state);
+}
+
+void CachedPart::drawForLayer(Renderer& renderer) {
+    if (!isOnStage()) return;
+    for (const Node* node = this; node; node = node->parent()) {
+        if (!node->isVisible()) return;
+    }
+    const float opacity = opacityPassedOn(parent()) * static_cast<float>(this->opacity()) / kOpaque;
+    Node::drawTree(renderer, {worldTransform(), opacity});
+}
+
+CachedLayer::~CachedLayer() {
+    for (CachedPart* part : _parts) part->_layer = nullptr;
+}
+
+void CachedLayer::include(CachedPart* part) {
+    if (part->_layer == this) return;
+    if (part->_layer) part->_layer->exclude(part);
+    part->_layer = this;
+    _parts.push_back(part);
+}
+
+void CachedLayer::exclude(CachedPart* part) {
+    if (part->_layer != this) return;
+    part->_layer = nullptr;
+    std::erase(_parts, part);
+}
+
+void CachedLayer::drawTree(Renderer& renderer, const DrawState& state) {
+    const Renderer::Mark from = renderer.mark();
+    Node::drawTree(renderer, state);
+    for (CachedPart* part : _parts) part->drawForLayer(renderer);
+    renderer.keepTogether(from, globalZ());
+    if (!renderer.drawsWindow()) return;
+
+    const Size pixels = renderer.windowPixels();
+    if (_picture && _picture->texture()->size() == pixels && renderer.shows(from, _pictureLook)) {
+        renderer.drop(from);
+        showPicture(renderer);
+    } else if (renderer.shows(from, _lastLook)) {
+        if (!_picture || _picture->texture()->size() != pixels) {
+            _picture = make<RenderTarget>(static_cast<int>(pixels.width), static_cast<int>(pixels.height),
+                                          RenderTarget::Mapping::WholeView);
+        }
+        std::swap(_pictureLook, _lastLook);
+        // A change back to what the picture showed before is a change like any other.
+        _lastLook.clear();
+        _picture->take(renderer, from);
+        showPicture(renderer);
+    } else {
+        renderer.record(from, _lastLook);
+    }
+}
+
+void CachedLayer::showPicture(Renderer& renderer) const {
+    Texture* texture = _picture->texture();
+    const Size view = visibleSize();
+    // The target holds its picture upside down.
+    const Rect upright{0, texture->size().height, texture->size().width, -texture->size().height};
+    renderer.submit({.texture = texture, .color = ColorF::from(kWhite), .globalZ = globalZ()}, {},
+                    {0, 0, view.width, view.height}, upright);
+}
+
+} // namespace engine

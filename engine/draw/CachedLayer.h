@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/RenderTarget.h"
+#include "engine/draw/Renderer.h"
+
+namespace engine {
+
+class CachedLayer;
+
+/// What a `CachedLayer` draws from elsewhere in the tree: it keeps its place there, so that it moves, fades and hides
+/// with its parent, but while a layer holds it, the layer draws it and its parent does not.
+class CachedPart : public Node {
+public:
+    ~CachedPart() override;
+
+protected:
+    void drawTree(Renderer& renderer, const DrawState& state) override;
+
+private:
+    friend class CachedLayer;
+
+    /// As the tree would, if it is on stage and shows.
+    void drawForLayer(Renderer& renderer);
+
+    CachedLayer* _layer = nullptr;
+};
+
+/// Keeps a picture of its children and then its parts, as large as the window, and shows that one layer in their
+/// place for as long as they would draw just what they drew into it: the same quads, textures and uniforms.
+///
+/// While they change from frame to frame they are drawn directly, so that a picture is drawn only once they have kept
+/// still for a frame: it suits what lies under everything that moves and changes only now and then. Like a clip, it
+/// keeps what it draws together at its global Z. Render targets draw its children directly.
+class CachedLayer : public Node {
+public:
+    ~CachedLayer() override;
+
+    /// Takes `part` from the layer that held it.
+    void include(CachedPart* part);
+    void exclude(CachedPart* part);
+
+protected:
+    void drawTree(Renderer& renderer, const DrawState& state) override;
+
+private:
+    void showPicture(Renderer& renderer) const;
+
+    std::vector<CachedPart*> _parts;
+    Ref<RenderTarget> _picture;
+    Renderer::Look _pictureLook;
+    /// What was drawn directly in the last frame that did.
+    Renderer::Look _lastLook;
+};
+
+} // namespace engine
