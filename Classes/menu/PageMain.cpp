@@ -7,7 +7,6 @@
 #include "Game/StockNames.h"
 #include "Game/Token.h"
 #include "menu/Ambience.h"
-#include "menu/StockDiagram.h"
 #include "menu/StockLine.h"
 #include "services/Modes.h"
 #include "services/Random.h"
@@ -51,7 +50,7 @@ Action beckon(float restScale) {
 
 PageMain::PageMain() {
     // The dark ground lies over the chart, which glows through it.
-    cover = add(make<ChartCover>());
+    cover = add(make<CachedPart>());
     background = cover->add(createBackdrop("assets/menuUI/backgroundGameB.png"));
 
     playButton = add(Sprite::create("assets/menuUI/playButton.png"));

@@ -1,9 +1,10 @@
 #pragma once
 
+#include <array>
+
 #include "Game/GameField.h"
 #include "menu/MenuPage.h"
 
-class ChartCover;
 class StockLine;
 
 /// The page that the menu opens on: the title, the play button, and the player's best board playing by itself.
@@ -14,8 +15,8 @@ public:
     void setContentSize(engine::Size size) override;
     /// A hidden page is paused.
     void setVisible(bool visible) override;
-    /// The ground and the title, which the menu's chart draws.
-    ChartCover* chartCover() const { return cover; }
+    /// What the menu draws over its chart, as one picture with it: the ground and the title, and the board's tiles.
+    std::array<engine::CachedPart*, 2> chartCovers() const { return {cover, gameField->floor()}; }
 
 private:
     void addBoard();
@@ -33,6 +34,6 @@ private:
     engine::Sprite* playButton = nullptr;
     engine::Sprite* title = nullptr;
     engine::Sprite* background = nullptr;
-    ChartCover* cover = nullptr;
+    engine::CachedPart* cover = nullptr;
     GameField* gameField = nullptr;
 };

@@ -64,7 +64,10 @@ SceneMenu::SceneMenu() {
 }
 
 void SceneMenu::addBackground() {
-    stockDiagram = content->add(make<StockDiagram>(kChartColumns));
+    // What lies under the pages changes a few times a second, the chart's quotes more often than the main page's tiles,
+    // and the chart's picture costs the most to draw. So the chart keeps one of its own within that of all of it.
+    backdrop = content->add(make<CachedLayer>());
+    stockDiagram = backdrop->add(make<StockDiagram>(kChartColumns));
     stockDiagram->place({0.5f, 1}, contentSize().at(0.5f, 1));
     stockDiagram->setContentSize(contentSize());
     stockDiagram->setOpacity(kBrightChart);
@@ -87,7 +90,7 @@ void SceneMenu::addPages() {
     }
     pageLevel->setDelegate(this);
     crossController->setLowerPage(pageLevel);
-    stockDiagram->setCover(pageMain->chartCover());
+    for (CachedPart* cover : pageMain->chartCovers()) backdrop->include(cover);
 
     pager().goToPage(kMainPage, false);
     pager().setDelegate(this);

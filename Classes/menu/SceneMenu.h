@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/draw/CachedLayer.h"
 #include "engine/scene/Node.h"
 #include "ui/OverlayManagerView.h"
 #include "ui/PageController.h"
@@ -67,5 +68,6 @@ private:
     engine::Sprite* background = nullptr;
     /// Everything but the overlays.
     Node* content = nullptr;
+    engine::CachedLayer* backdrop = nullptr;
     StockDiagram* stockDiagram = nullptr;
 };

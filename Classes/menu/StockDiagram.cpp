@@ -1,11 +1,7 @@
 #include "menu/StockDiagram.h"
 
 #include <cmath>
-#include <utility>
 
-#include "engine/draw/Renderer.h"
-#include "engine/platform/Window.h"
-#include "engine/scene/Director.h"
 #include "ui/ThemeHelper.h"
 
 using namespace engine;
@@ -13,11 +9,6 @@ using namespace engine;
 namespace {
 
 constexpr float kOffsetPerSecond = 0.015f;
-
-Size windowPixels() {
-    const Window* window = Director::shared().window();
-    return window ? window->viewport().size() : Size{};
-}
 
 } // namespace
 
@@ -44,7 +35,6 @@ StockDiagram::StockDiagram(int columns) : resolution{static_cast<float>(columns)
     dotSprite->setShader(programState);
 
     schedule(0.05f, [this](float seconds) { update(seconds); });
-    schedule(kEveryFrame, [this](float) { keepPicture(); });
 }
 
 void StockDiagram::setContentSize(Size size) {
@@ -59,18 +49,11 @@ void StockDiagram::setContentSize(Size size) {
     programState->set("widthScale", std::floor(size.height / graphTexture->size().width * columns) / columns * 0.45f);
     programState->set("inverseSize", 1.0f / dots);
     programState->set("resolution", dots);
-    pictureLook = {};
 }
 
 void StockDiagram::setGround(Node* newGround) {
     if (ground) ground->removeFromParent();
     ground = add(newGround, -1);
-    pictureLook = {};
-}
-
-void StockDiagram::setCover(ChartCover* newCover) {
-    cover = newCover;
-    pictureLook = {};
 }
 
 void StockDiagram::update(float seconds) {
@@ -84,48 +67,7 @@ int StockDiagram::quote() const {
     return static_cast<int>(std::floor((offset - std::floor(offset)) * graphTexture->size().width));
 }
 
-glm::mat3x2 StockDiagram::coverPlace() const {
-    for (const Node* node = cover; node; node = node->parent()) {
-        if (!node->isVisible()) return glm::mat3x2{0};
-    }
-    return cover ? cover->worldTransform().columns : glm::mat3x2{0};
-}
-
-void StockDiagram::drawTree(Renderer& renderer, const DrawState& state) {
-    const Vec2 pixels = Vec2{contentSize().width, contentSize().height} * renderer.pixelsPerUnit();
-    const Look look{quote(),
-                    static_cast<int>(std::lround(state.opacity * kOpaque)),
-                    {std::round(pixels.x), std::round(pixels.y)},
-                    coverPlace()};
-    if (!composing && look.pixels == windowPixels()) {
-        seenPixels = look.pixels;
-        coverBefore = std::exchange(seenCover, look.cover);
-    }
-
-    if (picture && !composing && look == pictureLook) {
-        picture->visit(renderer, {state.toWorld, 1});
-        return;
-    }
+void StockDiagram::drawContent(Renderer& renderer, const DrawState& state) {
     if (ground) ground->visit(renderer, {state.toWorld, 1});
     dotSprite->visit(renderer, state);
-    if (look.cover != glm::mat3x2{0}) cover->Node::drawTree(renderer, {{look.cover}, cover->opacity() / 255.0f});
-}
-
-void StockDiagram::keepPicture() {
-    const Look wanted{quote(), opacity(), seenPixels, coverPlace()};
-    if (seenPixels.width < 1 || hasActions() || wanted == pictureLook) return;
-    if (wanted.cover != seenCover || seenCover != coverBefore) return;
-
-    const auto width = static_cast<int>(wanted.pixels.width);
-    const auto height = static_cast<int>(wanted.pixels.height);
-    if (!picture || picture->texture()->size() != wanted.pixels) {
-        picture = make<RenderTarget>(width, height, RenderTarget::Mapping::WholeView);
-        picture->setScale(contentSize().width / wanted.pixels.width, contentSize().height / wanted.pixels.height);
-    }
-    picture->clear({});
-    composing = true;
-    picture->render(*this);
-    composing = false;
-    pictureLook = wanted;
-    seenPixels = {};
 }

@@ -50,28 +50,36 @@ void CachedLayer::exclude(CachedPart* part) {
 
 void CachedLayer::drawTree(Renderer& renderer, const DrawState& state) {
     const Renderer::Mark from = renderer.mark();
-    Node::drawTree(renderer, state);
+    drawContent(renderer, state);
     for (CachedPart* part : _parts) part->drawForLayer(renderer);
     renderer.keepTogether(from, globalZ());
     if (!renderer.drawsWindow()) return;
 
     const Size pixels = renderer.windowPixels();
-    if (_picture && _picture->texture()->size() == pixels && renderer.shows(from, _pictureLook)) {
+    const bool fits = _picture && _picture->texture()->size() == pixels;
+    if (fits && renderer.shows(from, _pictureLook)) {
         renderer.drop(from);
         showPicture(renderer);
-    } else if (renderer.shows(from, _lastLook)) {
-        if (!_picture || _picture->texture()->size() != pixels) {
+        _shownPicture = true;
+        return;
+    }
+    // A change after a still frame is drawn into the picture at once, as it may well be the only one for a while. A
+    // change on the next frame as well is drawn directly until a frame shows what the last one did.
+    if (_shownPicture || renderer.shows(from, _lastLook)) {
+        if (!fits) {
             _picture = make<RenderTarget>(static_cast<int>(pixels.width), static_cast<int>(pixels.height),
                                           RenderTarget::Mapping::WholeView);
+            // It is shown pixel for pixel, which is cheaper to sample without a filter, and looks the same.
+            _picture->texture()->setFilter(Filter::Nearest);
         }
-        std::swap(_pictureLook, _lastLook);
-        // A change back to what the picture showed before is a change like any other.
+        renderer.record(from, _pictureLook);
         _lastLook.clear();
         _picture->take(renderer, from);
         showPicture(renderer);
     } else {
         renderer.record(from, _lastLook);
     }
+    _shownPicture = false;
 }
 
 void CachedLayer::showPicture(Renderer& renderer) const {

@@ -30,9 +30,10 @@ private:
 /// Keeps a picture of its children and then its parts, as large as the window, and shows that one layer in their
 /// place for as long as they would draw just what they drew into it: the same quads, textures and uniforms.
 ///
-/// While they change from frame to frame they are drawn directly, so that a picture is drawn only once they have kept
-/// still for a frame: it suits what lies under everything that moves and changes only now and then. Like a clip, it
-/// keeps what it draws together at its global Z. Render targets draw its children directly.
+/// A change is drawn into the picture at once, but while they change from frame to frame they are drawn directly, and
+/// into a picture again once they have kept still for a frame: it suits what lies under everything that moves, and
+/// changes only now and then. Like a clip, it keeps what it draws together at its global Z. Render targets draw its
+/// children directly.
 class CachedLayer : public Node {
 public:
     ~CachedLayer() override;
@@ -43,6 +44,8 @@ public:
 
 protected:
     void drawTree(Renderer& renderer, const DrawState& state) override;
+    /// Submits what the picture shows but for the parts: by default the layer itself among its children.
+    virtual void drawContent(Renderer& renderer, const DrawState& state) { Node::drawTree(renderer, state); }
 
 private:
     void showPicture(Renderer& renderer) const;
@@ -52,6 +55,8 @@ private:
     Renderer::Look _pictureLook;
     /// What was drawn directly in the last frame that did.
     Renderer::Look _lastLook;
+    /// The last frame showed the picture as it was.
+    bool _shownPicture = false;
 };
 
 } // namespace engine

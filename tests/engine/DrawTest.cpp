@@ -331,6 +331,11 @@ TEST_F(Drawing, ACachedLayerShowsAsOnePictureWhatKeepsStillAndAChangeAtOnce) {
         expectShows(atRed, atBlue, change);
         EXPECT_EQ(drawCalls(), 2) << change;
     }
+    red->setColor(kGreen);
+    EXPECT_EQ(drawCalls(), 2) << "a change after a still frame goes into the picture";
+    red->setColor(kGrey);
+    EXPECT_EQ(drawCalls(), 3) << "one on the next frame as well is drawn directly";
+    EXPECT_EQ(drawCalls(), 2) << "until they keep still";
 
     layer->exclude(part);
     expectShows(kGrey, Color{0, 0, 128}, "the part drawn by its parent");
