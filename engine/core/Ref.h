@@ -10,6 +10,10 @@ public:
     Counted(const Counted&) = delete;
     Counted& operator=(const Counted&) = delete;
 
+public:
+    /// Whether anything but its first holder holds it.
+    bool isShared() const { return _references > 1; }
+
 protected:
     Counted() = default;
     virtual ~Counted() = default;

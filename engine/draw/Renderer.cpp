@@ -96,13 +96,17 @@ void Renderer::fill(ColorF color) {
 }
 
 bool Renderer::endFrame() {
-    if (showsWhatWasDrawn()) return false;
-    _window.clear(ColorF::from(kBlack));
-    _drawCalls = draw(_frameList);
-    _shownIsLost = false;
-    _shownViewport = _window.viewport;
-    _shownTriangles.swap(_frameList.triangles);
-    return true;
+    // What was drawn is told by its stamps from here on, and holds no texture that nothing else needs.
+    const bool drawn = !showsWhatWasDrawn();
+    if (drawn) {
+        _window.clear(ColorF::from(kBlack));
+        _drawCalls = draw(_frameList);
+        _shownIsLost = false;
+        _shownViewport = _window.viewport;
+        _shownTriangles.swap(_frameList.triangles);
+    }
+    _frameList.clear();
+    return drawn;
 }
 
 /// Also records the looks of this frame's batches.

@@ -81,7 +81,10 @@ void SpriteSheets::load(const std::string& asset) {
 }
 
 void SpriteSheets::preloadPictures() {
-    for (const auto& [name, frame] : loadedFrames()) Texture::load(frame.picture);
+    // Every screen draws from the sheets, so they stay loaded from here on.
+    static auto* kept = new std::vector<Ref<Texture>>;
+    kept->clear();
+    for (const auto& [name, frame] : loadedFrames()) kept->emplace_back(Texture::load(frame.picture));
 }
 
 const SpriteFrame* SpriteSheets::find(const std::string& name) {

@@ -115,6 +115,10 @@ Texture* Texture::load(const std::string& asset) {
 
 void Texture::unload(const std::string& asset) { cache().erase(asset); }
 
+void Texture::unloadUnused() {
+    std::erase_if(cache(), [](const auto& entry) { return !entry.second->isShared(); });
+}
+
 Texture* Texture::blank() {
     static auto* texture = new Ref<Texture>(make<Texture>(transparentPixel()));
     return *texture;

@@ -25,6 +25,8 @@ public:
     static Texture* load(const std::string& asset);
     /// Drops a picture from the cache; its texture lives on for as long as something holds it.
     static void unload(const std::string& asset);
+    /// Drops the pictures that nothing but the cache holds.
+    static void unloadUnused();
 
     /// One transparent pixel, which stands in for what is missing.
     static Texture* blank();

@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include "engine/draw/Renderer.h"
+#include "engine/draw/Texture.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Agenda.h"
 
@@ -76,6 +77,9 @@ void Director::changeScene(float seconds) {
     _fade.elapsed += seconds;
     if (_fade.elapsed < _fade.seconds - kSlack) return;
     dismiss(_leaving);
+    // What only the scene that went showed is megabytes that another scene may never need; when one does, its
+    // pictures take a few milliseconds to decode again.
+    Texture::unloadUnused();
     // Decoding the new scene's pictures has left megabytes of holes, which the allocator would otherwise keep.
     malloc_trim(0);
 }

@@ -344,6 +344,32 @@ TEST_F(Drawing, ACachedLayerShowsAsOnePictureWhatKeepsStillAndAChangeAtOnce) {
     EXPECT_EQ(colorAt({225, 25}), kBlack) << "a part that is not on stage";
 }
 
+TEST_F(Drawing, APictureThatOnlyASceneThatWentShowedIsLetGo) {
+    const auto paint = [this](const char* name, Color color) {
+        return picture(name, 10, 10, [color](int, int) { return color; });
+    };
+    const std::string gone = paint("gone.png", kRed);
+    const std::string kept = paint("kept.png", kRed);
+    auto* first = make<Scene>();
+    first->add(Sprite::create(gone))->setAnchor({0, 0});
+    show(first);
+    // Drawn whole, a picture has read all of its file.
+    EXPECT_EQ(colorAt({5, 5}), kRed);
+    auto* next = make<Scene>();
+    next->add(Sprite::create(kept))->setAnchor({0, 0});
+    show(next);
+    EXPECT_EQ(colorAt({5, 5}), kRed);
+
+    paint("gone.png", kGreen);
+    paint("kept.png", kGreen);
+    auto* last = make<Scene>();
+    last->add(Sprite::create(gone))->setAnchor({0, 0});
+    last->add(Sprite::create(kept))->place({0, 0}, {20, 0});
+    show(last);
+    EXPECT_EQ(colorAt({5, 5}), kGreen) << "read again";
+    EXPECT_EQ(colorAt({25, 5}), kRed) << "still in use when the scene before it went";
+}
+
 TEST_F(Drawing, ClipsCutTheirChildrenAndNest) {
     auto* outer = scene->add(make<ClipNode>());
     outer->setPosition({100, 100});
