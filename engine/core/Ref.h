@@ -10,8 +10,7 @@ public:
     Counted(const Counted&) = delete;
     Counted& operator=(const Counted&) = delete;
 
-public:
-    /// Whether anything but its first holder holds it.
+    /// Whether more than one holds it.
     bool isShared() const { return _references > 1; }
 
 protected:
