@@ -1,4 +1,9 @@
+#include <cstdlib>
+
+#include "engine/draw/RenderTarget.h"
 #include "engine/draw/Renderer.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Director.h"
 #include "tests/support/GameScreen.h"
 #include "ui/UINotificationManager.h"
 
@@ -16,15 +21,43 @@ protected:
     AtRest() { options.draw = true; }
 
     /// Runs the frames of the next seconds, and expects the screen after each to show what a frame drawn in full
-    /// shows. Returns how many were presented.
-    long shownFrameByFrame(double seconds) {
+    /// shows. While only the scene shows, that must also be what its nodes draw directly, without the pictures that
+    /// some of them keep. Returns how many were presented.
+    long shownFrameByFrame(double seconds, bool onlyTheScene = false) {
         const long before = driver().presented();
         for (long frame = 0; frame < std::lround(seconds * 60); ++frame) {
             driver().frame();
             const Image shown = Renderer::shared().readFrame();
             EXPECT_TRUE(shown.pixels == driver().shot().pixels) << "frame " << frame << " did not reach the screen";
+            if (onlyTheScene) {
+                EXPECT_LE(pixelsApart(shown, drawnDirectly()), 8) << "frame " << frame << " drawn directly";
+            }
         }
         return driver().presented() - before;
+    }
+
+    static Image drawnDirectly() {
+        const Size pixels = Director::shared().window()->viewport().size();
+        const Ref<RenderTarget> target = make<RenderTarget>(
+            static_cast<int>(pixels.width), static_cast<int>(pixels.height), RenderTarget::Mapping::WholeView);
+        target->clear(ColorF::from(kBlack));
+        target->render(*Director::shared().scene());
+        return target->readPixels();
+    }
+
+    /// How many pixels differ by more than rounding. A target and the window may rasterize a speck of a particle apart.
+    static int pixelsApart(const Image& a, const Image& b) {
+        if (a.pixels.size() != b.pixels.size()) return a.width * a.height;
+        int apart = 0;
+        for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
+            for (std::size_t channel = i; channel < i + 3; ++channel) {
+                if (std::abs(a.pixels[channel] - b.pixels[channel]) > 1) {
+                    ++apart;
+                    break;
+                }
+            }
+        }
+        return apart;
     }
 };
 
@@ -37,7 +70,7 @@ TEST_F(AtRest, AGamePresentsNoFrameWhileAMoveReachesTheScreenFrameByFrame) {
     EXPECT_EQ(presentedIn(2), 0);
 
     flick({0, 0}, {1, 0});
-    EXPECT_GT(shownFrameByFrame(kMoveSeconds), 30);
+    EXPECT_GT(shownFrameByFrame(kMoveSeconds, true), 30);
     wait(kSettleSeconds);
     EXPECT_EQ(presentedIn(2), 0);
     EXPECT_EQ(board(), "s1 s2 . c2 / . $2") << "the move was not made";
