@@ -1,9 +1,4 @@
-#include <cstdlib>
-
-#include "engine/draw/RenderTarget.h"
 #include "engine/draw/Renderer.h"
-#include "engine/platform/Window.h"
-#include "engine/scene/Director.h"
 #include "tests/support/GameScreen.h"
 #include "ui/UINotificationManager.h"
 
@@ -30,34 +25,10 @@ protected:
             const Image shown = Renderer::shared().readFrame();
             EXPECT_TRUE(shown.pixels == driver().shot().pixels) << "frame " << frame << " did not reach the screen";
             if (onlyTheScene) {
-                EXPECT_LE(pixelsApart(shown, drawnDirectly()), 8) << "frame " << frame << " drawn directly";
+                EXPECT_LE(pixelsApartFromTheSceneDrawnDirectly(), 8) << "frame " << frame;
             }
         }
         return driver().presented() - before;
-    }
-
-    static Image drawnDirectly() {
-        const Size pixels = Director::shared().window()->viewport().size();
-        const Ref<RenderTarget> target = make<RenderTarget>(
-            static_cast<int>(pixels.width), static_cast<int>(pixels.height), RenderTarget::Mapping::WholeView);
-        target->clear(ColorF::from(kBlack));
-        target->render(*Director::shared().scene());
-        return target->readPixels();
-    }
-
-    /// How many pixels differ by more than rounding. A target and the window may rasterize a speck of a particle apart.
-    static int pixelsApart(const Image& a, const Image& b) {
-        if (a.pixels.size() != b.pixels.size()) return a.width * a.height;
-        int apart = 0;
-        for (std::size_t i = 0; i < a.pixels.size(); i += 4) {
-            for (std::size_t channel = i; channel < i + 3; ++channel) {
-                if (std::abs(a.pixels[channel] - b.pixels[channel]) > 1) {
-                    ++apart;
-                    break;
-                }
-            }
-        }
-        return apart;
     }
 };
 

@@ -197,6 +197,15 @@ protected:
     Chart() { options.draw = true; }
 };
 
+TEST_F(Chart, TheMainPageShowsThroughItsPicturesWhatItsNodesDraw) {
+    openMenu();
+    // The quotes move, the demo plays and its labels drift.
+    for (int frame = 0; frame < 180; ++frame) {
+        driver().frame();
+        EXPECT_LE(pixelsApartFromTheSceneDrawnDirectly(), 8) << "frame " << frame;
+    }
+}
+
 TEST_F(Chart, APageBesideTheMainPageIsDrawnWhenTheQuotesMoveAndWhileTheChartFades) {
     openMenu();
     turnPages(1);

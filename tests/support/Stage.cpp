@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "engine/core/Files.h"
+#include "engine/draw/RenderTarget.h"
+#include "engine/draw/Renderer.h"
 #include "engine/scene/Director.h"
 #include "jni/Entry.h"
 
@@ -110,6 +112,25 @@ std::vector<Stage::Drag> Stage::drags() {
 Color Stage::colorAt(Vec2 place) {
     const Image picture = _driver->shot();
     return picture.colorAt(static_cast<int>(place.x), picture.height - 1 - static_cast<int>(place.y));
+}
+
+int Stage::pixelsApartFromTheSceneDrawnDirectly() {
+    const Image shown = Renderer::shared().readFrame();
+    const Ref<RenderTarget> target = make<RenderTarget>(shown.width, shown.height, RenderTarget::Mapping::WholeView);
+    target->clear(ColorF::from(kBlack));
+    target->render(*Director::shared().scene());
+    const Image direct = target->readPixels();
+
+    int apart = 0;
+    for (std::size_t i = 0; i < shown.pixels.size(); i += 4) {
+        for (std::size_t channel = i; channel < i + 3; ++channel) {
+            if (std::abs(shown.pixels[channel] - direct.pixels[channel]) > 1) {
+                ++apart;
+                break;
+            }
+        }
+    }
+    return apart;
 }
 
 double Stage::loudness(double seconds) {

@@ -62,6 +62,10 @@ protected:
 
     /// The colour on the screen at a place in the view.
     engine::Color colorAt(engine::Vec2 place);
+    /// How many pixels of the last frame drawn differ by more than rounding from the scene that the director shows,
+    /// drawn directly into a target, without the pictures that some nodes keep. A target and the window may
+    /// rasterize a speck of a particle apart.
+    static int pixelsApartFromTheSceneDrawnDirectly();
     /// The root mean square, from 0 to 1, of what is heard over the next seconds. Needs `options.recordAudio`.
     double loudness(double seconds);
 
