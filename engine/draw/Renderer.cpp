@@ -117,7 +117,7 @@ bool Renderer::showsWhatWasDrawn() {
     _shownLooks.resize(batches.size());
     for (std::size_t i = 0; i < batches.size(); ++i) {
         const Batch& batch = batches[i];
-        const BatchLook look{
+        const PartLook look{
             .texture = batch.texture->stamp(),
             .shader = batch.shader ? batch.shader->stamp() : 0,
             .vertexCount = batch.vertexCount,
@@ -203,11 +203,11 @@ void Renderer::keepTogether(Mark from, int globalZ) {
     }
 }
 
-Renderer::PolygonLook Renderer::lookOf(const Polygon& polygon) {
+Renderer::PartLook Renderer::lookOf(const Polygon& polygon) {
     return {
         .texture = polygon.texture->stamp(),
         .shader = polygon.shader ? polygon.shader->stamp() : 0,
-        .cornerCount = polygon.cornerCount,
+        .vertexCount = polygon.cornerCount,
         .blended = polygon.blended,
         .shrunk = polygon.shrunk,
     };

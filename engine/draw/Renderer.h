@@ -115,26 +115,16 @@ private:
         void clear();
     };
 
-    /// What a batch shows, down to the pixels of its texture and the values of its uniforms.
-    struct BatchLook {
+    /// What a batch or a quad shows but for its vertices, down to the pixels of its texture and the values of its
+    /// uniforms.
+    struct PartLook {
         std::uint64_t texture = 0;
         std::uint64_t shader = 0;
         int vertexCount = 0;
         bool blended = false;
         bool shrunk = false;
 
-        bool operator==(const BatchLook&) const = default;
-    };
-
-    /// What a quad shows, but for its corners.
-    struct PolygonLook {
-        std::uint64_t texture = 0;
-        std::uint64_t shader = 0;
-        int cornerCount = 0;
-        bool blended = false;
-        bool shrunk = false;
-
-        bool operator==(const PolygonLook&) const = default;
+        bool operator==(const PartLook&) const = default;
     };
 
     /// A quad, or the convex part of it that clipping has left.
@@ -163,7 +153,7 @@ private:
 
     Renderer() = default;
 
-    static PolygonLook lookOf(const Polygon& polygon);
+    static PartLook lookOf(const Polygon& polygon);
     void begin(const Surface& surface);
     void cutCorners(int firstCorner, const HalfPlane& side);
     void sortPolygons(int first);
@@ -191,7 +181,7 @@ private:
     bool _shownIsLost = true;
     Rect _shownViewport;
     std::vector<Vertex> _shownTriangles;
-    std::vector<BatchLook> _shownLooks;
+    std::vector<PartLook> _shownLooks;
 };
 
 class Renderer::Look {
@@ -205,7 +195,7 @@ private:
     friend class Renderer;
 
     std::vector<Vertex> corners;
-    std::vector<PolygonLook> polygons;
+    std::vector<PartLook> polygons;
 };
 
 } // namespace engine
