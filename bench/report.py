@@ -39,6 +39,7 @@ TIMES = [
 # may be.
 SHARES = [
     ("share of a core at rest: main page", "restMenu", 1.5),
+    ("  the busiest other menu page", "restPages", 1.5),
     ("  a game", "restGame", 0.05),
     ("  an open overlay", "restOverlay", 0.05),
 ]
@@ -47,6 +48,13 @@ REST_SECONDS = 5
 WINDOW = (540, 960)
 PLAY_BUTTON = (0.5, 0.794)
 PAUSE_BUTTON = (0.5, 0.059)
+# A swipe along the row of menu pages, from and to these fractions of the width, halfway up.
+SWIPE_LEFT = (0.83, 0.17)
+SWIPE_RIGHT = (0.17, 0.83)
+# From the main page to contacts and settings, back past it to challenges and info, and back to it; and whether the
+# page that each swipe leads to is measured.
+PAGE_TOUR = [(SWIPE_LEFT, True), (SWIPE_LEFT, True), (SWIPE_RIGHT, False), (SWIPE_RIGHT, False), (SWIPE_RIGHT, True),
+             (SWIPE_RIGHT, True), (SWIPE_LEFT, False), (SWIPE_LEFT, False)]
 # On the pause overlay; in a game, nothing is there.
 MENU_BUTTON = (0.5, 0.314)
 INTRO_SECONDS = 5
@@ -136,9 +144,27 @@ def rest(folder, floor, game):
                 xdotool("mousemove", "--window", window, x, y, "mousedown", 1, "sleep", 0.1, "mouseup", 1)
                 time.sleep(SCREEN_CHANGE_SECONDS)
 
+            def swipe(fractions, steps=10):
+                start, end = (round(fraction * WINDOW[0]) for fraction in fractions)
+                middle = WINDOW[1] // 2
+                xdotool("mousemove", "--window", window, start, middle, "mousedown", 1)
+                for step in range(1, steps + 1):
+                    xdotool("mousemove", "--window", window, start + (end - start) * step // steps, middle)
+                    time.sleep(0.02)
+                xdotool("mouseup", 1)
+                time.sleep(SCREEN_CHANGE_SECONDS)
+
             time.sleep(INTRO_SECONDS)
             figures = {"restMenu": share_of_a_core(process)}
+            pages = []
+            for fractions, measured in PAGE_TOUR:
+                swipe(fractions)
+                if measured:
+                    pages.append(share_of_a_core(process))
+            # The mode page, below the main page.
             click(PLAY_BUTTON)
+            pages.append(share_of_a_core(process))
+            figures["restPages"] = max(pages)
             click(PLAY_BUTTON)
             figures["restGame"] = share_of_a_core(process)
             click(PAUSE_BUTTON)
