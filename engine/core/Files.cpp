@@ -118,7 +118,8 @@ std::optional<std::string> read(const std::string& path, std::size_t limit) {
     // Not blocking, so that a pipe planted in the file's place cannot stop the launch.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
-        if (errno != ENOENT && errno != ENOTDIR) hold(path);
+        // A loop of links can hold no file, as a dangling link holds none: the name is free for the next write.
+        if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) hold(path);
         return std::nullopt;
     }
     struct stat status {};

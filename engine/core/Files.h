@@ -19,7 +19,8 @@ std::string writablePath(std::string_view name);
 /// Whether there is a regular file at `path`.
 bool exists(const std::string& path);
 /// The whole file, if it is a regular file of at most `limit` bytes: a longer one is damaged, and counts as missing.
-/// A file that is there but cannot be read gives nothing too, and is held from then on.
+/// A loop of links counts as missing. A file that is there but cannot be read gives nothing too, and is held from then
+/// on.
 std::optional<std::string> read(const std::string& path, std::size_t limit = std::numeric_limits<std::size_t>::max());
 /// Whether reading `path` has failed in this run. Until the next launch, which may read it again, a held file is
 /// neither replaced nor removed, so that what it holds is not lost for the defaults that stand in for it.

@@ -36,6 +36,12 @@ void link(const fs::path& place, const fs::path& outside) { fs::create_symlink(o
 void hardLink(const fs::path& place, const fs::path& outside) { fs::create_hard_link(outside, place); }
 void staleFile(const fs::path& place, const fs::path&) { std::ofstream(place) << "half a file"; }
 void emptyFolder(const fs::path& place, const fs::path&) { fs::create_directory(place); }
+/// Two links that lead to each other, so that the name can hold no file.
+void linkLoop(const fs::path& place, const fs::path&) {
+    const fs::path other = place.string() + ".l2";
+    fs::create_symlink(other.filename(), place);
+    fs::create_symlink(place.filename(), other);
+}
 void fullFolder(const fs::path& place, const fs::path&) {
     fs::create_directory(place);
     std::ofstream(place / "photo.png") << kOutside;
@@ -48,6 +54,7 @@ const Obstacle kObstacles[] = {
     {"an empty folder as the temporary file", ".temp", emptyFolder},
     {"a folder with a file in it as the temporary file", ".temp", fullFolder},
     {"a link to a file outside as the file", "", link},
+    {"a loop of links as the file", "", linkLoop},
     {"an empty folder as the file", "", emptyFolder},
     {"a folder with a file in it as the file", "", fullFolder},
 };
