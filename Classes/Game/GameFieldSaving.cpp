@@ -25,6 +25,7 @@ Token* readToken(const int* cell) {
     token->setValue(cell[GameState::kCellValue]);
     token->growthCounter = cell[GameState::kCellGrowthCounter];
     token->grows = cell[GameState::kCellGrows] != 0;
+    token->showGrowth();
     return token;
 }
 

@@ -117,7 +117,7 @@ void GameField::growCompetitor(Token& competitor) {
         competitor.growthCounter = 0;
         changeValue(competitor, 1);
     }
-    competitor.setStoneRingLevel(competitor.growthCounter / 2);
+    competitor.showGrowth();
 }
 
 void GameField::spawnRandomMoney() {

@@ -106,6 +106,8 @@ void Token::setStoneRingLevel(int level) {
     ring->setOpacity(50 + level * 200 / kRingLevels);
 }
 
+void Token::showGrowth() { setStoneRingLevel(is(TokenType::Competitor) && grows ? growthCounter / 2 : 0); }
+
 void Token::setGlobalZOrder(int z) {
     body->setGlobalZ(z + 1);
     ring->setGlobalZ(z + 1);

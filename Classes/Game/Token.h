@@ -35,6 +35,8 @@ public:
 
     /// From 0, which hides the ring, to 9.
     void setStoneRingLevel(int level);
+    /// A growing competitor's ring shows how far its counter has come towards its next value; other tokens wear none.
+    void showGrowth();
     /// Body and ring are drawn at `z` + 1, the number at `z` + 2.
     void setGlobalZOrder(int z);
     void setGlobalZToZero();

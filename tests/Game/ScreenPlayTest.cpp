@@ -598,6 +598,24 @@ TEST_F(Resuming, AGameLeftAfterEveryMoveGoesOnAsTheUnbrokenGame) {
     EXPECT_EQ(playEightMoves(true), unbroken);
 }
 
+TEST_F(Resuming, AGrowingCompetitorWearsItsRingAsBeforeLeaving) {
+    launchWithoutTips();
+    GameState growing = Position{.board = "s4 . . c2", .score = 400}.toState();
+    int* competitor = &growing.cells[3 * GameState::kIntsPerCell];
+    competitor[GameState::kCellGrows] = 1;
+    competitor[GameState::kCellGrowthCounter] = 16;
+    SaveGameManager::getInstance().saveGameStateForMode(growing, mode::kClassic);
+    open();
+    swipe({0, 0}, {1, 0});
+    ASSERT_TRUE(sees("stone_rings.png"));
+    const Color ringed = colorAt(placeOf({3, 0}));
+
+    pressBack();
+    open();
+    EXPECT_TRUE(sees("stone_rings.png"));
+    EXPECT_EQ(colorAt(placeOf({3, 0})), ringed);
+}
+
 TEST_F(Resuming, ATokenKeptAsideStillComes) {
     launchWithoutTips();
     // As a delay leaves it when a contact that ends a move follows it.
