@@ -13,14 +13,17 @@ void writeToken(const Token& token, int* cell) {
     cell[GameState::kCellType] = static_cast<int>(token.getDefine().type);
     cell[GameState::kCellGrows] = token.grows ? 1 : 0;
     cell[GameState::kCellValue] = token.getValue();
+    // Only a competitor is charged, and only one that a contact has placed is still new once its move has ended.
+    cell[GameState::kCellArrived] =
+        token.isNew && token.is(TokenType::Competitor) ? GameState::kArrived : GameState::kEmpty;
     cell[GameState::kCellGrowthCounter] = token.growthCounter;
 }
 
 Token* readToken(const int* cell) {
-    // The record does not say what the token started as, so its initial value is 1. It has been on the board for a
-    // move at least, so a competitor pays from the first end of move on.
+    // The record does not say what the token started as, so its initial value is 1. Unless it says that the token has
+    // just arrived, it has been on the board for a move at least, so a competitor pays from the first end of move on.
     auto* token = Token::create(1, TokenType::Stock);
-    token->isNew = false;
+    token->isNew = cell[GameState::kCellArrived] == GameState::kArrived;
     token->setType(TokenType{cell[GameState::kCellType]});
     token->setValue(cell[GameState::kCellValue]);
     token->growthCounter = cell[GameState::kCellGrowthCounter];

@@ -7,14 +7,18 @@
 /// A game between two moves, as it is saved and as an undo returns to it. The game scene fills in the score, the money
 /// and the contacts; the board fills in the rest.
 struct GameState {
-    // A cell is five integers of `cells`. These are the places of its token's properties; the fourth is unused.
+    // A cell is five integers of `cells`. These are the places of its token's properties.
     static constexpr int kIntsPerCell = 5;
     static constexpr int kCellType = 0;
     static constexpr int kCellGrows = 1;
     static constexpr int kCellValue = 2;
     static constexpr int kCellGrowthCounter = 4;
-    /// The unused integer of a cell, and all five of an empty one.
+    /// Whether a competitor has arrived in this turn, and is free at its end.
+    static constexpr int kCellArrived = 3;
+    /// All five integers of an empty cell, and the fourth of a token that has been on the board for a turn.
     static constexpr int kEmpty = -1;
+    /// The fourth integer of a competitor that has arrived in this turn.
+    static constexpr int kArrived = 1;
     static constexpr int kIntsPerStone = 2;
     /// The value of `delayedValue` while no token is kept aside.
     static constexpr int kNothingDelayed = -1;

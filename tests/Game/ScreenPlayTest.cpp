@@ -598,6 +598,44 @@ TEST_F(Resuming, AGameLeftAfterEveryMoveGoesOnAsTheUnbrokenGame) {
     EXPECT_EQ(playEightMoves(true), unbroken);
 }
 
+TEST_F(Resuming, ACompetitorThatAContactPlacesIsFreeForItsTurnAsInTheUnbrokenGame) {
+    launchWithoutTips();
+    const struct {
+        int id;
+        const char* before;
+        std::vector<Cell> cells;
+        /// A stock that can then make two plain moves to the right.
+        Cell stock;
+    } cases[] = {
+        {3, "c3 . s2", {{0, 0}, {1, 0}}, {2, 0}},
+        {12, "c3 . s2", {{0, 0}, {1, 0}}, {2, 0}},
+        {13, "s4 / c1", {{0, 0}, {2, 0}}, {2, 0}},
+        {23, "s4", {{2, 2}}, {0, 0}},
+    };
+    for (const auto& use : cases) {
+        SCOPED_TRACE(use.id);
+        const auto moneyAfterTwoMoves = [&](bool leaving) {
+            play({.board = use.before, .contacts = {-1, -1, use.id}, .next = "c2"});
+            tapSlot(2);
+            if (use.cells.size() == 1) tapCell(use.cells[0]);
+            if (use.cells.size() == 2) swipe(use.cells[0], use.cells[1]);
+            EXPECT_EQ(field().count(TokenType::Competitor, 2), use.id == 12 ? 2 : 1);
+            if (leaving) {
+                pressBack();
+                open();
+            }
+            std::vector<int> seen{money()};
+            swipe(use.stock, use.stock + step::kRight);
+            seen.push_back(money());
+            swipe(use.stock + step::kRight, use.stock + step::kRight + step::kRight);
+            seen.push_back(money());
+            return seen;
+        };
+        const auto unbroken = moneyAfterTwoMoves(false);
+        EXPECT_EQ(moneyAfterTwoMoves(true), unbroken);
+    }
+}
+
 TEST_F(Resuming, AGrowingCompetitorWearsItsRingAsBeforeLeaving) {
     launchWithoutTips();
     GameState growing = Position{.board = "s4 . . c2", .score = 400}.toState();

@@ -47,6 +47,8 @@ GameState Position::toState() const {
     auto* field = GameField::create(side, side, nullptr, GameStategy::getClassicStrategy());
     field->clear();
     notation::lay(*field, board);
+    // Between two moves, no token has just arrived.
+    for (int index = 0; index < field->getNumberOfToken(); ++index) field->getTokenAtIndex(index)->isNew = false;
 
     GameState state;
     field->loadIntoGameState(state);
