@@ -68,15 +68,16 @@ Renderer& Renderer::shared() {
 
 void Renderer::beginFrame(Rect viewport) {
     _window = {0, viewport, visibleSize()};
-    _frameList.clear();
     ++_frame;
 }
 
 void Renderer::render(Node& root) {
+    const Mark from = mark();
     begin(_window);
     _drawsWindow = true;
     root.visit(*this, {});
-    collect(_window.area, _frameList, {});
+    // Sorted among itself, under what is gathered after it.
+    keepTogether(from, 0);
 }
 
 void Renderer::render(Node& root, const Surface& surface) {
@@ -92,42 +93,25 @@ void Renderer::render(Node& root, const Surface& surface) {
 void Renderer::fill(ColorF color) {
     begin(_window);
     submit({.texture = whitePixel(), .color = color}, {}, _bounds, whitePixel()->wholeRect());
-    collect(_window.area, _frameList, {});
 }
 
 bool Renderer::endFrame() {
-    // What was drawn is told by its stamps from here on, and holds no texture that nothing else needs.
-    const bool drawn = !showsWhatWasDrawn();
+    const bool drawn =
+        _shownIsLost || _window.viewport != _shownViewport || _window.area != _shownArea || !shows({}, _shown);
     if (drawn) {
+        record({}, _shown);
+        collect(_window.area, _frameList, {});
         _window.clear(ColorF::from(kBlack));
         _drawCalls = draw(_frameList);
         _shownIsLost = false;
         _shownViewport = _window.viewport;
-        _shownTriangles.swap(_frameList.triangles);
+        _shownArea = _window.area;
+        // What was drawn is told by its look from here on, and holds no texture that nothing else needs.
+        _frameList.clear();
+    } else {
+        drop({});
     }
-    _frameList.clear();
     return drawn;
-}
-
-/// Also records the looks of this frame's batches.
-bool Renderer::showsWhatWasDrawn() {
-    const auto& batches = _frameList.batches;
-    bool same = !_shownIsLost && _window.viewport == _shownViewport && batches.size() == _shownLooks.size() &&
-                _frameList.triangles == _shownTriangles;
-    _shownLooks.resize(batches.size());
-    for (std::size_t i = 0; i < batches.size(); ++i) {
-        const Batch& batch = batches[i];
-        const PartLook look{
-            .texture = batch.texture->stamp(),
-            .shader = batch.shader ? batch.shader->stamp() : 0,
-            .vertexCount = batch.vertexCount,
-            .blended = batch.blended,
-            .shrunk = batch.shrunk,
-        };
-        same = same && look == _shownLooks[i];
-        _shownLooks[i] = look;
-    }
-    return same;
 }
 
 Image Renderer::readFrame() { return _window.read(); }
@@ -203,31 +187,37 @@ void Renderer::keepTogether(Mark from, int globalZ) {
     }
 }
 
-Renderer::PartLook Renderer::lookOf(const Polygon& polygon) {
+Renderer::QuadLook Renderer::lookOf(const Polygon& polygon) {
     return {
         .texture = polygon.texture->stamp(),
         .shader = polygon.shader ? polygon.shader->stamp() : 0,
-        .vertexCount = polygon.cornerCount,
+        .cornerCount = polygon.cornerCount,
         .blended = polygon.blended,
         .shrunk = polygon.shrunk,
     };
 }
 
 bool Renderer::shows(Mark from, const Look& look) const {
-    if (std::ssize(_polygons) - from.polygon != std::ssize(look.polygons) ||
-        !std::equal(_corners.begin() + from.corner, _corners.end(), look.corners.begin(), look.corners.end())) {
-        return false;
-    }
+    if (std::ssize(_polygons) - from.polygon != std::ssize(look.quads)) return false;
+    auto seen = look.corners.begin();
     for (int i = from.polygon; i < std::ssize(_polygons); ++i) {
-        if (lookOf(_polygons[i]) != look.polygons[i - from.polygon]) return false;
+        const Polygon& polygon = _polygons[i];
+        // As the looks agree, so do the numbers of corners.
+        if (lookOf(polygon) != look.quads[i - from.polygon]) return false;
+        const auto corners = _corners.begin() + polygon.firstCorner;
+        if (!std::equal(corners, corners + polygon.cornerCount, seen)) return false;
+        seen += polygon.cornerCount;
     }
     return true;
 }
 
 void Renderer::record(Mark from, Look& look) const {
-    look.corners.assign(_corners.begin() + from.corner, _corners.end());
-    look.polygons.clear();
-    for (int i = from.polygon; i < std::ssize(_polygons); ++i) look.polygons.push_back(lookOf(_polygons[i]));
+    look.clear();
+    for (const Polygon& polygon : std::span(_polygons).subspan(from.polygon)) {
+        look.quads.push_back(lookOf(polygon));
+        const auto corners = _corners.begin() + polygon.firstCorner;
+        look.corners.insert(look.corners.end(), corners, corners + polygon.cornerCount);
+    }
 }
 
 void Renderer::drop(Mark from) {

@@ -65,12 +65,13 @@ public:
         int polygon = 0;
         int corner = 0;
     };
-    /// What some quads show, down to the pixels of their textures and the values of their uniforms.
+    /// What some quads show, in the order in which they are drawn, down to the pixels of their textures and the
+    /// values of their uniforms. The frame in the window is told by one as well.
     class Look;
     Mark mark() const { return {static_cast<int>(_polygons.size()), static_cast<int>(_corners.size())}; }
     /// Sorts what was submitted since `from`, and keeps it together at `globalZ`.
     void keepTogether(Mark from, int globalZ);
-    /// Whether what was submitted since `from` shows just what `look` shows.
+    /// Whether what was submitted since `from` shows just what `look` shows. Sorted, as `keepTogether` leaves it.
     bool shows(Mark from, const Look& look) const;
     /// Makes `look` what was submitted since `from` shows.
     void record(Mark from, Look& look) const;
@@ -115,16 +116,15 @@ private:
         void clear();
     };
 
-    /// What a batch or a quad shows but for its vertices, down to the pixels of its texture and the values of its
-    /// uniforms.
-    struct PartLook {
+    /// What a quad shows but for its corners, down to the pixels of its texture and the values of its uniforms.
+    struct QuadLook {
         std::uint64_t texture = 0;
         std::uint64_t shader = 0;
-        int vertexCount = 0;
+        int cornerCount = 0;
         bool blended = false;
         bool shrunk = false;
 
-        bool operator==(const PartLook&) const = default;
+        bool operator==(const QuadLook&) const = default;
     };
 
     /// A quad, or the convex part of it that clipping has left.
@@ -151,9 +151,26 @@ private:
         int firstPolygon = 0;
     };
 
+public:
+    class Look {
+    public:
+        void clear() {
+            corners.clear();
+            quads.clear();
+        }
+
+    private:
+        friend class Renderer;
+
+        /// Those of each quad in turn.
+        std::vector<Vertex> corners;
+        std::vector<QuadLook> quads;
+    };
+
+private:
     Renderer() = default;
 
-    static PartLook lookOf(const Polygon& polygon);
+    static QuadLook lookOf(const Polygon& polygon);
     void begin(const Surface& surface);
     void cutCorners(int firstCorner, const HalfPlane& side);
     void sortPolygons(int first);
@@ -161,7 +178,6 @@ private:
     void collect(Size area, DrawList& list, Mark from);
     /// Returns the number of draw calls.
     static int draw(const DrawList& list);
-    bool showsWhatWasDrawn();
 
     Surface _window;
     Vec2 _pixelsPerUnit{1, 1};
@@ -180,22 +196,8 @@ private:
     // The last frame drawn into the window.
     bool _shownIsLost = true;
     Rect _shownViewport;
-    std::vector<Vertex> _shownTriangles;
-    std::vector<PartLook> _shownLooks;
-};
-
-class Renderer::Look {
-public:
-    void clear() {
-        corners.clear();
-        polygons.clear();
-    }
-
-private:
-    friend class Renderer;
-
-    std::vector<Vertex> corners;
-    std::vector<PartLook> polygons;
+    Size _shownArea;
+    Look _shown;
 };
 
 } // namespace engine

@@ -344,6 +344,35 @@ TEST_F(Drawing, ACachedLayerShowsAsOnePictureWhatKeepsStillAndAChangeAtOnce) {
     EXPECT_EQ(colorAt({225, 25}), kBlack) << "a part that is not on stage";
 }
 
+TEST_F(Drawing, ACachedLayerShowsAChangeOfStackingAsItsNodesDrawnDirectly) {
+    // Two overlapping quads of one texture, whose corners are submitted in the same order whichever lies on top.
+    const struct {
+        const char* change;
+        std::function<void(Node* layer, Node* lower, Node* upper)> apply;
+    } changes[] = {
+        {"the lower one raised by global Z", [](Node*, Node* lower, Node*) { lower->setGlobalZ(1); }},
+        {"the upper one lowered by local Z", [](Node*, Node*, Node* upper) { upper->setLocalZ(-1); }},
+        {"a child added over them",
+         [this](Node* layer, Node*, Node*) {
+             layer->add(block(kBlue, {25, 25, 50, 50}));
+         }},
+        {"the upper one removed", [](Node*, Node*, Node* upper) { upper->removeFromParent(); }},
+    };
+    for (const auto& [change, apply] : changes) {
+        scene = show();
+        auto* layer = scene->add(make<CachedLayer>());
+        auto* lower = layer->add(block(kRed));
+        auto* upper = layer->add(block(kGreen, {50, 50, 100, 100}));
+        EXPECT_EQ(drawCalls(), 1) << change;
+        EXPECT_EQ(drawCalls(), 1) << change << ": as a picture";
+        apply(layer, lower, upper);
+        driver().shot();
+        EXPECT_EQ(pixelsApartFromTheSceneDrawnDirectly(), 0) << change;
+        driver().shot();
+        EXPECT_EQ(pixelsApartFromTheSceneDrawnDirectly(), 0) << change << ": as a picture again";
+    }
+}
+
 TEST_F(Drawing, APictureThatOnlyASceneThatWentShowedIsLetGo) {
     const auto paint = [this](const char* name, Color color) {
         return picture(name, 10, 10, [color](int, int) { return color; });
