@@ -15,12 +15,12 @@ void GameStatistics::increaseValue(const std::string& key, int delta) {
     const int total = saturatingAdd(getValue(key), delta);
     setValue(key, total);
     // Counting from nothing would take an achievement's progress back.
-    if (key == statistic::kTokensRemoved && !store.isHeld()) {
+    if (key == statistic::kTokensRemoved && knowsValues()) {
         GameManager::getInstance().getAC().setValueForCounter(counter::kRemovedCompetitors, static_cast<float>(total));
     }
 }
 
 bool GameStatistics::save() {
-    if (store.hasUnsavedData()) store.save();
-    return !store.hasUnsavedData();
+    if (!store.isOnDisk() && !store.isHeld()) store.save();
+    return store.isOnDisk();
 }

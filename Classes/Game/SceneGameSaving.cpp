@@ -107,8 +107,9 @@ void SceneGame::saveGame() {
     loadStateToGameState(state);
     // The saved game holds the game before this one until that is recorded.
     FinishedGame::retryPending();
-    isGameUnsaved = FinishedGame::isPending(getGameModeString()) ||
-                    !SaveGameManager::getInstance().saveGameStateForMode(state, getGameModeString());
+    isGameUnsaved =
+        FinishedGame::isPending(getGameModeString()) ||
+        SaveGameManager::getInstance().saveGameStateForMode(state, getGameModeString()) == files::Outcome::Failed;
 }
 
 void SceneGame::saveGameAgain() {

@@ -104,25 +104,31 @@ void GameManager::initSound() {
     SoundManager::getInstance().addMenuSound(sound::kNewMessage, "assets/sounds/menu/newMessage.wav");
 }
 
-bool GameManager::saveState() {
-    if (!stateChanged) return true;
-    SecureData::retryFailedWrites();
-    // A challenge is never stored as done before its reward.
-    if (SecureData::getInstance().hasUnsavedData()) return false;
-    const auto path = files::writablePath(kStateFile);
-    std::string state = achievementController.getAchievementStates();
-    if (state == storedState) {
-        stateChanged = false;
-        return true;
-    }
-    stateChanged = !files::replace(path, state);
-    if (!stateChanged) storedState = std::move(state);
-    return !stateChanged || files::isHeld(path);
+void GameManager::saveState() {
+    if (!stateChanged && !files::isBehind(files::writablePath(kStateFile))) return;
+    stateChanged = false;
+    files::write(
+        files::writablePath(kStateFile), [this] { return writeState(); }, this);
 }
 
+files::Outcome GameManager::writeState() {
+    // A challenge is never stored as done before its reward.
+    auto& rewards = SecureData::getInstance();
+    if (!rewards.isOnDisk() && !rewards.isHeld()) rewards.save();
+    if (!rewards.isOnDisk()) return files::Outcome::Failed;
+
+    std::string state = achievementController.getAchievementStates();
+    if (state == storedState) return files::Outcome::Written;
+    const auto outcome = files::replace(files::writablePath(kStateFile), state);
+    if (outcome == files::Outcome::Written) storedState = std::move(state);
+    return outcome;
+}
+
+bool GameManager::isStateOnDisk() const { return !stateChanged && files::isOnDisk(files::writablePath(kStateFile)); }
+
 void GameManager::retryFailedWrites() {
-    SecureData::retryFailedWrites();
-    HighscoreManager::getInstance().retryFailedWrites();
+    files::catchUp();
+    // A setting may have been changed without a flush.
     Preferences::shared().flush();
     saveState();
     FinishedGame::retryPending();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Files.h"
 #include "vmk/AchievementController.h"
 
 /// Brings the services up at launch, then owns the achievements: it rewards, announces and saves them.
@@ -13,9 +14,11 @@ public:
     void init();
 
     vmk::AchievementController& getAC() { return achievementController; }
-    /// Writes the achievements' state if it has changed, and returns whether it is written or cannot be. After a
-    /// failure the next call tries again. A challenge is not written as done before its reward is.
-    bool saveState();
+    /// Writes the achievements' state if it has changed, or if its last write failed. A challenge is not written as
+    /// done before its reward is.
+    void saveState();
+    /// Whether the file holds the achievements' state: not while a change waits, nor while the file is held.
+    bool isStateOnDisk() const;
     /// Writes again whatever could not be written, in every store. At the end of every move and in the background.
     void retryFailedWrites();
 
@@ -33,6 +36,7 @@ private:
     void initAchievements();
     static void initSound();
     void saveEverything();
+    engine::files::Outcome writeState();
 
     vmk::AchievementController achievementController{"google"};
     bool stateChanged = false;

@@ -110,6 +110,8 @@ unsigned HighscoreManager::getHighestMarketValue() const {
 
 bool HighscoreManager::knowsBests() const { return !Preferences::shared().isHeld(); }
 
+bool HighscoreManager::knowsScores(const std::string& mode) const { return !files::isHeld(pathFor(mode)); }
+
 void HighscoreManager::raiseBests(const std::string& mode, unsigned score, unsigned marketValue) {
     const auto best = getHighscorePairForMode(mode);
     if (score > best.score) setNewHighscore(mode, score);
@@ -148,14 +150,8 @@ void HighscoreManager::loadElementScores(const std::string& mode) {
 
 bool HighscoreManager::saveScoresForMode(const std::string& mode) {
     if (!leaderBoards.contains(mode)) return false;
-    if (!files::replace(pathFor(mode), leaderBoards.at(mode).toBytes())) {
-        if (!files::isHeld(pathFor(mode))) unsavedModes.insert(mode);
-        return false;
-    }
-    unsavedModes.erase(mode);
-    return true;
+    const auto write = [this, mode] { return files::replace(pathFor(mode), leaderBoards.at(mode).toBytes()); };
+    return files::write(pathFor(mode), write, this) == files::Outcome::Written;
 }
 
-void HighscoreManager::retryFailedWrites() {
-    for (const auto& mode : std::set(unsavedModes)) saveScoresForMode(mode);
-}
+bool HighscoreManager::isOnDisk(const std::string& mode) const { return files::isOnDisk(pathFor(mode)); }

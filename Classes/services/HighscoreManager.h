@@ -2,7 +2,6 @@
 
 #include <array>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +37,8 @@ public:
     unsigned getHighestMarketValue() const;
     /// Whether the best values are the player's, rather than zeros that stand in for values that could not be read.
     bool knowsBests() const;
+    /// Whether the mode's rows are the player's, rather than none in the place of rows that could not be read.
+    bool knowsScores(const std::string& mode) const;
 
     /// Sets the best values that these beat.
     void raiseBests(const std::string& mode, unsigned score, unsigned marketValue);
@@ -51,10 +52,8 @@ public:
     /// Reads the best values of a mode that has none yet.
     void loadElementScores(const std::string& mode);
     bool saveScoresForMode(const std::string& mode);
-    /// Whether a change of the mode's leaderboard could not be written yet, to a file that can be written.
-    bool hasUnsavedScores(const std::string& mode) const { return unsavedModes.contains(mode); }
-    /// Writes again every leaderboard whose last write failed.
-    void retryFailedWrites();
+    /// Whether the mode's file holds its rows: not while a change could not be written, nor while the file is held.
+    bool isOnDisk(const std::string& mode) const;
 
 private:
     HighscoreManager();
@@ -63,5 +62,4 @@ private:
     std::map<std::string, vmk::LeaderBoard> leaderBoards;
     std::map<std::string, HighscoreInfo> bests;
     int lastInsertedIndex = kNoRow;
-    std::set<std::string> unsavedModes;
 };

@@ -73,8 +73,8 @@ SaveGameManager& SaveGameManager::getInstance() {
     return *instance;
 }
 
-bool SaveGameManager::saveGameStateForMode(const GameState& state, const std::string& mode) const {
-    return files::replace(pathFor(mode), encode(state)) || files::isHeld(pathFor(mode));
+files::Outcome SaveGameManager::saveGameStateForMode(const GameState& state, const std::string& mode) const {
+    return files::replace(pathFor(mode), encode(state));
 }
 
 bool SaveGameManager::hasStateForMode(const std::string& mode) const {
@@ -92,7 +92,9 @@ bool SaveGameManager::getGameStateForMode(const std::string& mode, GameState& st
     return true;
 }
 
-void SaveGameManager::removeCurrentState(const std::string& mode) const { files::remove(pathFor(mode)); }
+files::Outcome SaveGameManager::removeCurrentState(const std::string& mode) const {
+    return files::remove(pathFor(mode));
+}
 
 std::string SaveGameManager::encode(const GameState& state) {
     std::string bytes;

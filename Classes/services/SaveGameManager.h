@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Game/GameState.h"
+#include "engine/core/Files.h"
 
 /// Keeps one game in progress for each mode in the writable folder. A file that is damaged, or whose
 /// board or level the mode's rules do not have, counts as no saved game.
@@ -16,13 +17,13 @@ public:
 
     static SaveGameManager& getInstance();
 
-    /// A failure is logged and keeps the earlier game. Returns whether the game is written, or cannot be: a file that
-    /// could not be read is kept as it is until the next launch.
-    bool saveGameStateForMode(const GameState& state, const std::string& mode) const;
+    /// A failure is logged and keeps the earlier game. A file that could not be read is kept as it is until the next
+    /// launch.
+    engine::files::Outcome saveGameStateForMode(const GameState& state, const std::string& mode) const;
     bool hasStateForMode(const std::string& mode) const;
     /// Without a saved game this returns false and leaves `state` as it is.
     bool getGameStateForMode(const std::string& mode, GameState& state) const;
-    void removeCurrentState(const std::string& mode) const;
+    engine::files::Outcome removeCurrentState(const std::string& mode) const;
 
     /// The bytes of a saved-game file, which hold neither the lawsuit pressure nor the non-profit value's fraction. An
     /// ending lies in the integers that games in progress leave at 0.

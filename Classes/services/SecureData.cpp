@@ -52,31 +52,20 @@ SecureData& SecureData::getInstance() {
     return *instance;
 }
 
-std::vector<SecureData*> SecureData::stores;
+SecureData::SecureData(const std::string& name) : fileName(name) { loadFromFile(name); }
 
-SecureData::SecureData(const std::string& name) : fileName(name) {
-    loadFromFile(name);
-    stores.push_back(this);
-}
-
-SecureData::~SecureData() { std::erase(stores, this); }
-
-void SecureData::retryFailedWrites() {
-    for (auto* store : stores) {
-        if (store->failed) store->save();
-    }
-}
+SecureData::~SecureData() { files::forget(this); }
 
 bool SecureData::getBoolForKey(const std::string& key) const { return vmk::lookUp(boolValues, key); }
 
 int SecureData::getIntForKey(const std::string& key) const { return vmk::lookUp(intValues, key); }
 
 void SecureData::setBoolForKey(bool value, const std::string& key) {
-    if (assign(boolValues, key, value) || unsaved) dataChanged();
+    if (assign(boolValues, key, value) || !isOnDisk()) dataChanged();
 }
 
 void SecureData::setIntForKey(int value, const std::string& key) {
-    if (assign(intValues, key, value) || unsaved) dataChanged();
+    if (assign(intValues, key, value) || !isOnDisk()) dataChanged();
 }
 
 void SecureData::setAutoSaveEnabled(bool enabled) {
@@ -101,11 +90,16 @@ bool SecureData::addRescuePackageOnce(unsigned count, const std::string& reason)
 void SecureData::removeRescuePackage() { setIntForKey(std::max(getAmountOfRescuePackages() - 1, 0), kRescuePackages); }
 
 void SecureData::saveToFile(const std::string& name) {
-    const auto body = "<values>" + groupText("bool", boolValues) + groupText("integer", intValues) + "</values>";
+    unsaved = false;
     const auto path = files::writablePath(name);
-    // A file that could not be read is kept for the next launch, and writing it again would be no use.
-    failed = !files::replace(path, scramble(body)) && !files::isHeld(path);
-    unsaved = failed;
+    files::write(
+        path,
+        [this, path] {
+            const auto body =
+                "<values>" + groupText("bool", boolValues) + groupText("integer", intValues) + "</values>";
+            return files::replace(path, scramble(body));
+        },
+        this);
 }
 
 void SecureData::loadFromFile(const std::string& name) {
@@ -130,6 +124,8 @@ void SecureData::parseFileString(const std::string& text) {
 }
 
 bool SecureData::isHeld() const { return files::isHeld(files::writablePath(fileName)); }
+
+bool SecureData::isOnDisk() const { return !unsaved && files::isOnDisk(files::writablePath(fileName)); }
 
 void SecureData::dataChanged() {
     unsaved = true;

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <map>
 #include <string>
-#include <vector>
 
 /// Named booleans and integers in a file of the writable folder, scrambled so that a text editor is no use on it.
 class SecureData {
@@ -18,8 +17,6 @@ public:
     ~SecureData();
     SecureData(const SecureData&) = delete;
     SecureData& operator=(const SecureData&) = delete;
-    /// Writes again every store whose last write failed.
-    static void retryFailedWrites();
 
     // An absent key reads as false or 0. Setting the value that a key already has writes nothing, unless the last
     // write failed.
@@ -38,12 +35,13 @@ public:
     /// Whether every change is written at once, as it is to begin with. Turning it on writes what waits, so that
     /// changes made together are one write.
     void setAutoSaveEnabled(bool enabled);
-    /// Also true after a write has failed.
-    bool hasUnsavedData() const { return unsaved; }
     void save() { saveToFile(fileName); }
     /// Whether the file is there but could not be read, so that the store stands in for it until the next launch,
     /// and is not written.
     bool isHeld() const;
+    /// Whether the file holds every value: not while a change waits or could not be written, nor while the file is
+    /// held.
+    bool isOnDisk() const;
 
     void saveToFile(const std::string& name);
     // Loading adds to the store: a key that it has already keeps its value.
@@ -58,9 +56,6 @@ private:
     std::map<std::string, int> intValues;
     std::string fileName;
     bool autoSave = true;
+    /// A change that waits for `save`.
     bool unsaved = false;
-    bool failed = false;
-
-    /// Every store that exists.
-    static std::vector<SecureData*> stores;
 };

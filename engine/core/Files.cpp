@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +22,17 @@ namespace fs = std::filesystem;
 fs::path assetRootFolder;
 fs::path dataFolder;
 std::set<std::string> heldFiles;
+
+/// A file whose write has not landed.
+struct Behind {
+    std::string path;
+    Writer write;
+    const void* owner;
+};
+/// In the order in which they fell behind.
+std::vector<Behind> filesBehind;
+
+auto findBehind(const std::string& path) { return std::ranges::find(filesBehind, path, &Behind::path); }
 
 void hold(const std::string& path) {
     const int error = errno;
@@ -157,25 +169,61 @@ std::string readAsset(std::string_view name) {
     return std::move(bytes).value_or("");
 }
 
-bool replace(const std::string& path, std::string_view bytes) {
-    if (isHeld(path)) return false;
+Outcome replace(const std::string& path, std::string_view bytes) {
+    if (isHeld(path)) return Outcome::Held;
     const std::string temporary = path + ".temp";
     const int file = createAlone(temporary);
     // The data must be on the disk before the rename, or a power cut can leave the new name on an empty file.
     bool written = file >= 0 && writeAll(file, bytes) && ::fsync(file) == 0;
     if (file >= 0 && ::close(file) != 0) written = false;
-    if (written && moveInto(temporary, path) && syncFolderOf(path)) return true;
+    if (written && moveInto(temporary, path) && syncFolderOf(path)) return Outcome::Written;
 
     logLine("Cannot write " + path + ": " + std::strerror(errno));
     if (file >= 0) ::unlink(temporary.c_str());
-    return false;
+    return Outcome::Failed;
 }
 
-void remove(const std::string& path) {
-    if (isHeld(path) || !exists(path)) return;
+Outcome remove(const std::string& path) {
+    if (isHeld(path)) return Outcome::Held;
+    if (!exists(path)) return Outcome::Written;
     if (std::remove(path.c_str()) != 0 || !syncFolderOf(path)) {
         logLine("Cannot remove " + path + ": " + std::strerror(errno));
+        return Outcome::Failed;
     }
+    return Outcome::Written;
+}
+
+Outcome write(const std::string& path, const Writer& writer, const void* owner) {
+    const Outcome outcome = writer();
+    const auto behind = findBehind(path);
+    if (outcome == Outcome::Written) {
+        if (behind != filesBehind.end()) filesBehind.erase(behind);
+    } else if (behind != filesBehind.end()) {
+        *behind = {path, writer, owner};
+    } else {
+        filesBehind.push_back({path, writer, owner});
+    }
+    return outcome;
+}
+
+bool isBehind(const std::string& path) { return findBehind(path) != filesBehind.end(); }
+
+bool isOnDisk(const std::string& path) { return !isHeld(path) && !isBehind(path); }
+
+void catchUp() {
+    std::vector<std::string> paths;
+    for (const auto& behind : filesBehind) {
+        if (!isHeld(behind.path)) paths.push_back(behind.path);
+    }
+    for (const auto& path : paths) {
+        // A write may bring another file up to date on its way.
+        if (const auto behind = findBehind(path); behind != filesBehind.end())
+            write(path, Writer(behind->write), behind->owner);
+    }
+}
+
+void forget(const void* owner) {
+    std::erase_if(filesBehind, [owner](const Behind& behind) { return behind.owner == owner; });
 }
 
 } // namespace engine::files

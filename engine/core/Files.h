@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -28,12 +29,36 @@ bool isHeld(const std::string& path);
 /// A missing asset is logged and reads as empty.
 std::string readAsset(std::string_view name);
 
+/// What became of a write.
+enum class Outcome {
+    Written,
+    /// Not written, as the file is held: it waits for a launch that can read it.
+    Held,
+    /// Not written: the old file stays, and a later try may do better.
+    Failed,
+};
+
 /// Writes `path` + ".temp", syncs it, renames it to `path` and syncs the folder, so that after a power cut `path`
 /// holds the old bytes or the new, whole. Never writes through a link or into another's file; a folder that stands at
 /// either name goes when it is empty and is moved aside whole otherwise. A failure is logged and keeps the old file.
-/// A held file is not written, which counts as a failure.
-[[nodiscard]] bool replace(const std::string& path, std::string_view bytes);
-/// Also syncs the folder, so that a power cut cannot bring the file back. Leaves a held file alone.
-void remove(const std::string& path);
+[[nodiscard]] Outcome replace(const std::string& path, std::string_view bytes);
+/// Also syncs the folder, so that a power cut cannot bring the file back. A file that is not there is as good as
+/// removed.
+Outcome remove(const std::string& path);
+
+/// Writes the present content of a file.
+using Writer = std::function<Outcome()>;
+/// Writes `path` through `writer`. Until that is written the file is behind: `catchUp` writes it again, in the order in
+/// which the files fell behind, and a file that is behind already keeps its place. `owner` is the store that writes it.
+Outcome write(const std::string& path, const Writer& writer, const void* owner);
+/// Whether a write of `path` has not landed. A held file's waits for the next launch.
+bool isBehind(const std::string& path);
+/// Whether the disk holds what the game holds of `path`: not while it is behind, nor while it is held, when the game
+/// holds defaults in the place of what the file holds.
+bool isOnDisk(const std::string& path);
+/// Writes again every file that is behind, but held ones.
+void catchUp();
+/// The store goes, and what it had still to write with it.
+void forget(const void* owner);
 
 } // namespace engine::files

@@ -30,6 +30,8 @@ Preferences::Preferences(std::string path) : _path(std::move(path)) {
     }
 }
 
+Preferences::~Preferences() { files::forget(this); }
+
 bool Preferences::getBool(const std::string& key) const { return getString(key) == "true"; }
 
 int Preferences::getInt(const std::string& key) const {
@@ -54,10 +56,14 @@ void Preferences::setString(const std::string& key, const std::string& value) {
     _changed = true;
 }
 
-bool Preferences::flush() {
-    if (!_changed) return true;
-    if (!_autoFlush) return isHeld();
+void Preferences::flush() {
+    if (!_autoFlush || (!_changed && !files::isBehind(_path))) return;
+    _changed = false;
+    files::write(
+        _path, [this] { return write(); }, this);
+}
 
+files::Outcome Preferences::write() const {
     tinyxml2::XMLPrinter printer;
     printer.OpenElement("settings");
     for (const auto& [key, value] : _values) {
@@ -67,8 +73,7 @@ bool Preferences::flush() {
         printer.CloseElement();
     }
     printer.CloseElement();
-    _changed = !files::replace(_path, printer.CStr());
-    return !_changed || isHeld();
+    return files::replace(_path, printer.CStr());
 }
 
 void Preferences::setAutoFlushEnabled(bool enabled) {

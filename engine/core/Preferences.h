@@ -16,6 +16,9 @@ public:
 
     static Preferences& shared();
     explicit Preferences(std::string path);
+    ~Preferences();
+    Preferences(const Preferences&) = delete;
+    Preferences& operator=(const Preferences&) = delete;
 
     bool getBool(const std::string& key) const;
     int getInt(const std::string& key) const;
@@ -25,17 +28,20 @@ public:
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
 
-    /// Writes the file if anything changed, and returns whether every change is written or cannot be. After a failure
-    /// the next call tries again.
-    bool flush();
+    /// Writes the file if anything changed, or if its last write failed.
+    void flush();
     /// Whether `flush` writes at once, as it does to begin with. Turning it on flushes what waits, so that changes made
     /// together are one write.
     void setAutoFlushEnabled(bool enabled);
     /// Whether the file is there but could not be read, so that the values stand in for the player's until the next
     /// launch, and are not written.
     bool isHeld() const { return files::isHeld(_path); }
+    /// Whether the file holds every value: not while a change waits, nor while the file is held.
+    bool isOnDisk() const { return !_changed && files::isOnDisk(_path); }
 
 private:
+    files::Outcome write() const;
+
     std::string _path;
     std::map<std::string, std::string> _values;
     bool _changed = false;

@@ -73,11 +73,11 @@ TEST_F(ScrambledStore, AFailedWriteKeepsTheFileAndTheChange) {
         store.setIntForKey(2, "n");
         EXPECT_THAT(log.text(), HasSubstr("test.na"));
     }
-    EXPECT_TRUE(store.hasUnsavedData());
+    EXPECT_FALSE(store.isOnDisk());
     EXPECT_EQ(SecureData("test.na").getIntForKey("n"), 1);
 
     store.save();
-    EXPECT_FALSE(store.hasUnsavedData());
+    EXPECT_TRUE(store.isOnDisk());
     EXPECT_EQ(SecureData("test.na").getIntForKey("n"), 2);
 }
 

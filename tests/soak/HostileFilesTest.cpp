@@ -14,6 +14,7 @@
 #include "services/Localization.h"
 #include "services/SecureData.h"
 #include "services/SettingKeys.h"
+#include "tests/soak/Progress.h"
 #include "tests/soak/ReadFaults.h"
 #include "tests/support/GameScreen.h"
 
@@ -95,7 +96,7 @@ protected:
 
     /// Lays the veteran's files out again, and lets `spoil` do its worst to one of them before the launch.
     void launchAndPlayOn(const std::function<void()>& spoil) {
-        for (const auto& [name, bytes] : _veteran) writeFile(name, bytes);
+        layVeteransFiles();
         inEarlierProcess([&] {
             spoil();
             playOn();
@@ -135,6 +136,9 @@ protected:
     }
 
     std::string veteran(const std::string& name) const { return _veteran.at(name); }
+    void layVeteransFiles() const {
+        for (const auto& [name, bytes] : _veteran) writeFile(name, bytes);
+    }
 
     std::map<std::string, float> veteranProgress;
 
@@ -174,8 +178,56 @@ TEST_P(HostileFiles, AnUnreadableOneIsLeftAsItIs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachFile, HostileFiles, ::testing::ValuesIn(kStoredFiles), [](const auto& info) {
+/// One of the files that a game over writes, unreadable in the launch in which the game is sold.
+class HeldAtAGameOver : public HostileFiles {
+protected:
+    /// Sells the third game, which pays a rescue package and challenges, with `spoil` done first; then launches twice,
+    /// and tells what the second of these finds.
+    Progress sellAndLaunchTwice(const std::function<void()>& spoil) {
+        layVeteransFiles();
+        inEarlierProcess([&] {
+            spoil();
+            launchWithoutTips();
+            // The menu reads the best board for its demo.
+            wait(kIntroSeconds);
+            play({.board = kDeadBoard, .score = 748});
+            tapOn(Localization::get("End Game"));
+            wait(kSaleSeconds);
+        });
+        inEarlierProcess([&] { launchGame(); });
+        inEarlierProcess([&] {
+            launchGame();
+            writeFile(kNote, progress::toText(progress::loaded()));
+        });
+        return progress::fromText(readFile(kNote));
+    }
+};
+
+TEST_P(HeldAtAGameOver, WhatItWouldHoldWaitsUntilItCanBeReadAndIsRecordedOnce) {
+    const Progress unspoiled = sellAndLaunchTwice([] {});
+    ASSERT_NE(unspoiled.at(progress::kPackages), "4");
+    for (const auto fault : {faults::ReadFault::Refused, faults::ReadFault::Broken}) {
+        SCOPED_TRACE(fault == faults::ReadFault::Refused ? "refused" : "broken");
+        const Progress found = sellAndLaunchTwice([&] { faults::spoilReading(path(GetParam()), fault); });
+        for (const auto& [name, value] : unspoiled) {
+            // What moves add to the statistics is earned for that store alone, and not kept while it is held.
+            if (name == progress::kMoneyTotal && GetParam() == std::string("ssstatistics.na")) continue;
+            EXPECT_EQ(found.at(name), value) << name;
+        }
+        // A child process inherits a failure, and would report it as its own.
+        if (HasFailure()) return;
+    }
+}
+
+/// A test's name for a file's.
+std::string nameOf(const ::testing::TestParamInfo<const char*>& info) {
     return fs::path(info.param).stem().string() + "_" + fs::path(info.param).extension().string().substr(1);
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFile, HostileFiles, ::testing::ValuesIn(kStoredFiles), nameOf);
+INSTANTIATE_TEST_SUITE_P(EachRecord, HeldAtAGameOver,
+                         ::testing::Values("settings.xml", "sssai.na", "ssstatistics.na", "gss_highest_score_save.sg",
+                                           "classic.qtb", "ac_save.xml"),
+                         nameOf);
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "services/SaveGameManager.h"
 #include "services/SettingKeys.h"
 #include "services/SettingsManager.h"
+#include "tests/soak/Progress.h"
 #include "tests/soak/Soak.h"
 #include "tests/soak/WriteFaults.h"
 #include "tests/support/GameScreen.h"
@@ -32,51 +33,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What a launch finds of the player's progress, by name.
-using Progress = std::map<std::string, std::string>;
 /// Whole files, by name.
 using Folder = std::map<std::string, std::string>;
 
+using progress::kGame;
+using progress::kLeaderboard;
+using progress::kMoneyTotal;
+using progress::kPackages;
+
 /// How a child process tells what it has found.
 constexpr auto kNote = "note.txt";
-constexpr auto kGame = "game classic";
-constexpr auto kLeaderboard = "leaderboard";
-constexpr auto kPackages = "rescue packages";
-constexpr auto kMoneyTotal = "money total";
 
 /// A full board without a move.
 constexpr auto kDeadBoard = "s6 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0";
-
-Progress loadedProgress() {
-    Progress progress;
-    const auto note = [&](const std::string& name, auto value) { progress[name] = ::testing::PrintToString(value); };
-
-    for (const std::string name : {mode::kClassic, mode::kMonopol, mode::kBestGame}) {
-        GameState state;
-        const bool isSaved = SaveGameManager::getInstance().getGameStateForMode(name, state);
-        note("game " + name,
-             isSaved ? ::testing::PrintToString(std::tuple(state.score, state.money, state.cells)) : "");
-    }
-    const auto& highscores = HighscoreManager::getInstance();
-    for (const auto& row : highscores.getTopEntriesForMode(mode::kClassic, vmk::LeaderBoard::kCapacity)) {
-        progress[kLeaderboard] += row.getName() + " " + std::to_string(row.score) + "; ";
-    }
-    note("best score", highscores.getHighscorePairForMode(mode::kClassic).score);
-    note("best stock", highscores.getHighscorePairForMode(mode::kClassic).marketValue);
-    note("name", SettingsManager::getInstance().getLastName());
-    note("monopole", Preferences::shared().getBool(setting::kMonopolUnlocked));
-    note("games played", GameStatistics::getInstance().getValue(statistic::kGamesPlayed));
-    note(kMoneyTotal, GameStatistics::getInstance().getValue(statistic::kMoneyTotal));
-    note(kPackages, SecureData::getInstance().getAmountOfRescuePackages());
-    for (const auto* achievement : GameManager::getInstance().getAC().getAchievementsArray()) {
-        note("achievement " + achievement->getCommonID(), achievement->isUnlocked());
-    }
-    auto& roster = ContactList::getInstance();
-    for (int index = 0; index < ContactList::kPackSize; ++index) {
-        note("contact " + std::to_string(index), roster.getContactForIndex(index)->isUnlocked());
-    }
-    return progress;
-}
 
 /// Does one deed over and over from the same files, each time with a fault at another step of its writing.
 class InterruptedWrites : public GameScreen, public ::testing::WithParamInterface<faults::Kind> {
@@ -183,13 +152,13 @@ private:
             launchGame();
             if (beforeLooking) beforeLooking();
             std::vector<std::string> lines;
-            for (const auto& [name, value] : loadedProgress()) lines.insert(lines.end(), {name, value});
+            for (const auto& [name, value] : progress::loaded()) lines.insert(lines.end(), {name, value});
             leaveNote(lines);
 
             play({.board = "s2 s2"});
-            const std::string laid = loadedProgress()[kGame];
+            const std::string laid = progress::loaded()[kGame];
             swipe({0, 0}, {1, 0});
-            EXPECT_NE(loadedProgress()[kGame], laid);
+            EXPECT_NE(progress::loaded()[kGame], laid);
         });
         Progress progress;
         const auto lines = takeNote();
@@ -229,14 +198,9 @@ protected:
         inEarlierProcess([&] {
             launchGame();
             if (nextLife) nextLife();
-            std::string text;
-            for (const auto& [name, value] : loadedProgress()) text += name + "\n" + value + "\n";
-            writeFile(kNote, text);
+            writeFile(kNote, progress::toText(progress::loaded()));
         });
-        std::istringstream text(readFile(kNote));
-        Progress progress;
-        for (std::string name, value; std::getline(text, name) && std::getline(text, value);) progress[name] = value;
-        return progress;
+        return progress::fromText(readFile(kNote));
     }
 
     void finish() {
@@ -331,6 +295,35 @@ TEST_F(FailedWrites, AGameThatEndsOnAFullDiskIsKeptUntilItIsRecorded) {
     EXPECT_THAT(recorded.at(kLeaderboard), ::testing::StartsWith("Nameless 100.000000; Broker 0.000000"));
     EXPECT_EQ(recorded.at("games played"), "1");
     EXPECT_THAT(recorded.at(kGame), ::testing::StartsWith("\"(10, 9,"));
+}
+
+TEST_F(FailedWrites, TwoGamesThatEndOnAFullDiskAreBothRecordedInOrderOnceThereIsRoom) {
+    constexpr int kPurge = 4;
+    const auto twoGames = [&](bool isDiskFull) {
+        return [&, isDiskFull] {
+            // Purge takes the only stock of a new game, which then has nothing left to play.
+            auto& roster = ContactList::getInstance();
+            roster.unlockContactID(kPurge);
+            roster.setActiveContactForIndex(kPurge, 0);
+            roster.saveSelection();
+            play({.board = kDeadBoard, .score = 1494});
+            if (isDiskFull) faults::arm(options.dataFolder, faults::Kind::FullDisk, 0);
+            finish();
+            choose("New Game");
+            tapSlot(0);
+            finish();
+            choose("New Game");
+            faults::arm({}, faults::Kind::FullDisk, faults::kNever);
+            wander(1);
+        };
+    };
+    const Progress unfailed = liveThrough(twoGames(false));
+    ASSERT_THAT(unfailed.at(kLeaderboard), ::testing::StartsWith("Nameless 1500.000000; Nameless "));
+    ASSERT_EQ(unfailed.at(progress::kGamesPlayed), "2");
+    ASSERT_NE(unfailed.at("game highest_score_save"), "");
+
+    const Progress found = liveThrough(twoGames(true));
+    for (const auto& [name, value] : unfailed) EXPECT_EQ(found.at(name), value) << name;
 }
 
 TEST_P(InterruptedWrites, AMoveThatEarnsRewardsIsKeptOrNotButCostsNothingEarlier) {
