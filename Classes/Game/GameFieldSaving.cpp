@@ -48,6 +48,7 @@ void GameField::loadIntoGameState(GameState& state) {
     state.nextType = static_cast<int>(_nextToken.type);
     state.delayedValue = _delayedToken.value;
     state.delayedType = static_cast<int>(_delayedToken.type);
+    state.competitorsFree = skipCompetitorCostOnce;
 
     state.stoneQueueSize = static_cast<int>(_stoneQueue.size());
     state.stoneQueue.clear();
@@ -71,6 +72,7 @@ void GameField::loadFromGameState(const GameState& state) {
     _moneySpawnCounter = state.moneySpawnCounter;
     _nextToken = {state.nextValue, TokenType{state.nextType}};
     _delayedToken = {state.delayedValue, TokenType{state.delayedType}};
+    skipCompetitorCostOnce = state.competitorsFree;
 
     _stoneQueue.clear();
     for (std::size_t i = 0; i + 1 < state.stoneQueue.size(); i += GameState::kIntsPerStone) {

@@ -67,6 +67,8 @@ struct GameState {
     /// The token that a contact keeps aside to come after the next one.
     int delayedValue = kNothingDelayed;
     int delayedType = 0;
+    /// The next end of move charges no competitor, as after a contact.
+    bool competitorsFree = false;
     /// Unused, but carried through the saved-game file.
     int spare = 0;
     /// Only in a game that has ended and whose records are still being written.

@@ -191,6 +191,8 @@ private:
     void saveGame();
     /// When the last save failed.
     void saveGameAgain();
+    /// What a contact has done, unless it has begun a move, which is saved at its end.
+    void saveContactsWork();
     void restoreContacts(const GameHeader::ContactIDs& ids);
 
     // SceneGameEnding.cpp

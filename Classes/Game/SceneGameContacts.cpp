@@ -117,6 +117,7 @@ void SceneGame::madeUserMoveOperation(Operation operation) {
     gameField->skipCompetitorCostOnce = true;
     addPoints(-contact.getCost());
     deselectSlot();
+    saveContactsWork();
 }
 
 void SceneGame::setShield(int moves) {

@@ -104,6 +104,7 @@ void SceneGame::reset(bool restart) {
 }
 
 void SceneGame::saveGame() {
+    if (isTutorial()) return;
     loadStateToGameState(state);
     // The saved game holds the game before this one until that is recorded.
     FinishedGame::retryPending();
@@ -114,6 +115,10 @@ void SceneGame::saveGame() {
 
 void SceneGame::saveGameAgain() {
     if (isGameUnsaved && isInPlay()) saveGame();
+}
+
+void SceneGame::saveContactsWork() {
+    if (!gameField->hasMoveUnderWay()) saveGame();
 }
 
 void SceneGame::loadStateToGameState(GameState& record) {

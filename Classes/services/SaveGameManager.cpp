@@ -16,6 +16,8 @@ constexpr int kFormatTag = 1;
 constexpr std::size_t kHeaderBytes = 30 * sizeof(int);
 /// In the reserved integers that follow the header's fields: the next four hold an ending.
 constexpr int kEndingTag = 0x21444E45;
+/// A flag that is set. Any other value is a flag that is not, as the zero of a file from before it was kept.
+constexpr int kYes = 1;
 /// Where the header's last two integers begin, after the room for an ending. They hold the lawsuit pressure and what
 /// the next non-profit's value has beyond its whole number, each as the bits of a float, so that a game goes on with
 /// exactly the chances it had. A file from before they were kept holds zeros there, which are the float 0.
@@ -107,8 +109,10 @@ std::string SaveGameManager::encode(const GameState& state) {
             vmk::appendNumber(bytes, integer);
         }
     } else {
-        // A game that goes on has room there for the token kept aside, one above its value so that 0 is none.
-        for (const int integer : {0, saturatingAdd(state.delayedValue, 1), state.delayedType}) {
+        // A game that goes on has room there for the token kept aside, one above its value so that 0 is none, and for
+        // a flag.
+        for (const int integer :
+             {0, saturatingAdd(state.delayedValue, 1), state.delayedType, state.competitorsFree ? kYes : 0}) {
             vmk::appendNumber(bytes, integer);
         }
     }
@@ -138,6 +142,7 @@ std::optional<GameState> SaveGameManager::decode(std::string_view bytes) {
     } else {
         state.delayedValue = saturatingAdd(vmk::takeNumber<int>(header), -1);
         state.delayedType = vmk::takeNumber<int>(header);
+        state.competitorsFree = vmk::takeNumber<int>(header) == kYes;
     }
 
     auto fractions = bytes.substr(kFractionsBytes);

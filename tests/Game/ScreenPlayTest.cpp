@@ -234,13 +234,46 @@ TEST_F(Contacts, EachWorksFromItsSlotAndCharges) {
         if (use.cells.size() == 2) swipe(use.cells[0], use.cells[1]);
 
         const Contact& contact = *ContactList::getInstance().getContactForID(use.id);
-        EXPECT_EQ(board(), use.after);
-        EXPECT_EQ(money(), 50 + use.payout - static_cast<int>(contact.getCost()));
-        EXPECT_EQ(score(), 50 + use.payout);
-        EXPECT_EQ(slot(index), "clock " + std::to_string(contact.getCoolDown() - (use.isMove ? 1 : 0)));
-        EXPECT_EQ(header().getSelection(), GameHeader::kNoSlot);
+        const auto expectUsed = [&] {
+            EXPECT_EQ(board(), use.after);
+            EXPECT_EQ(money(), 50 + use.payout - static_cast<int>(contact.getCost()));
+            EXPECT_EQ(score(), 50 + use.payout);
+            EXPECT_EQ(slot(index), "clock " + std::to_string(contact.getCoolDown() - (use.isMove ? 1 : 0)));
+            EXPECT_EQ(header().getSelection(), GameHeader::kNoSlot);
+        };
+        expectUsed();
+        // Whether or not it ends a move, what it did is kept.
+        pressBack();
+        open();
+        expectUsed();
     }
     EXPECT_EQ(GameStatistics::getInstance().getValue(statistic::kUpgradeUses), 1);
+}
+
+TEST_F(Contacts, WhatEndsNoMoveIsKeptWithWhatItLeadsTo) {
+    // The last stock is sold, and no move is left.
+    play({.board = "s3 c0 / c0", .money = 40, .contacts = {-1, 1, -1}});
+    tapSlot(1);
+    tapCell({0, 0});
+    ASSERT_EQ(money(), 18);
+    ASSERT_TRUE(sees("End Game"));
+    pressBack();
+    open();
+    EXPECT_EQ(board(), ". c0 / c0");
+    EXPECT_EQ(money(), 18);
+    EXPECT_TRUE(sees("End Game"));
+
+    // The undone game is the one that comes back.
+    play({.board = "s4", .contacts = {8, -1, -1}, .cooldowns = {1, 0, 0}});
+    swipe({0, 0}, {1, 0});
+    swipe({1, 0}, {2, 0});
+    tapSlot(0);
+    ASSERT_EQ(board(), "s1 s4");
+    pressBack();
+    open();
+    EXPECT_EQ(board(), "s1 s4");
+    EXPECT_EQ(money(), 39);
+    EXPECT_EQ(slot(0), "clock 10");
 }
 
 TEST_F(Contacts, NoDragThatEndsOnASlotCallsIt) {
