@@ -69,6 +69,8 @@ struct GameState {
     int delayedType = 0;
     /// The next end of move charges no competitor, as after a contact.
     bool competitorsFree = false;
+    /// The game stands at its bankruptcy, where the player sells the company or is rescued.
+    bool bankrupt = false;
     /// Unused, but carried through the saved-game file.
     int spare = 0;
     /// Only in a game that has ended and whose records are still being written.

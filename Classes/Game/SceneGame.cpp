@@ -56,6 +56,8 @@ void SceneGame::init() {
     restoreSavedGame();
     if (isClassic()) offerTip(Tip::Saving);
     setContentSizePublic(visibleSize());
+    // The bankruptcy screen moves from where the layout has put everything.
+    if (state.bankrupt) setGameState(State::Bankrupt);
     // The graphics driver prepares for this once, better now than when the first overlay is opening.
     BlurBuffer::getInstance().renderInNode(this);
 }

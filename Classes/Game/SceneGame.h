@@ -143,6 +143,8 @@ private:
     bool isTutorial() const;
     /// From the start of a game or its rescue until it is bankrupt or the player ends it. A pause changes nothing.
     bool isInPlay() const { return !bankrupt && !ending; }
+    /// From the bankruptcy until the rescue or the sale. Leaving then comes back to it.
+    bool isAtBankruptcy() const { return bankrupt && !ending; }
     void listenToEvents();
     void enterState(State entered);
     /// Enters play from any state, as a new game and a rescue do.
@@ -239,7 +241,7 @@ private:
     State gameState = State::Playing;
     /// The money is frozen, and gains go to the score alone.
     bool bankrupt = false;
-    /// The player has chosen "End Game".
+    /// The player has chosen "End Game", or the sale has begun.
     bool ending = false;
     bool leaving = false;
     /// The last save of the game in progress failed.

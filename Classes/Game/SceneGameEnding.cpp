@@ -95,6 +95,7 @@ void SceneGame::endGame() {
 }
 
 void SceneGame::runScoreCountDown() {
+    ending = true;
     loadStateToGameState(finalState);
     shareImage->copyGameField(*gameField);
 

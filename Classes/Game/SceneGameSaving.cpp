@@ -114,7 +114,7 @@ void SceneGame::saveGame() {
 }
 
 void SceneGame::saveGameAgain() {
-    if (isGameUnsaved && isInPlay()) saveGame();
+    if (isGameUnsaved && (isInPlay() || isAtBankruptcy())) saveGame();
 }
 
 void SceneGame::saveContactsWork() {
@@ -128,6 +128,7 @@ void SceneGame::loadStateToGameState(GameState& record) {
     record.cooldowns = coolDowns;
     record.contactsUsed = contactUsed ? GameState::kContactsUsed : GameState::kNoContactsUsed;
     record.shieldedMoves = restrictedMoves;
+    record.bankrupt = isAtBankruptcy();
     gameField->loadIntoGameState(record);
 }
 

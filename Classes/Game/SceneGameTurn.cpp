@@ -112,6 +112,8 @@ void SceneGame::endMove() {
     gameHeader->setScore(score);
 
     if (money < 0) {
+        // Also while the player leaves, when the screen no longer changes: it is the bankruptcy that is saved.
+        bankrupt = true;
         setGameState(State::Bankrupt);
     } else {
         // The further end of move that cash brings is not a move to undo.
@@ -126,7 +128,8 @@ void SceneGame::endMove() {
 }
 
 void SceneGame::moveSettled() {
-    if (std::exchange(isSaveDue, false) && isInPlay()) saveGame();
+    // A bankruptcy is saved with what each end of move after it does to the board, so that a resume meets it as it is.
+    if ((std::exchange(isSaveDue, false) && isInPlay()) || isAtBankruptcy()) saveGame();
 }
 
 void SceneGame::countMoveDown() {

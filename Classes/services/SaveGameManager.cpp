@@ -110,9 +110,9 @@ std::string SaveGameManager::encode(const GameState& state) {
         }
     } else {
         // A game that goes on has room there for the token kept aside, one above its value so that 0 is none, and for
-        // a flag.
-        for (const int integer :
-             {0, saturatingAdd(state.delayedValue, 1), state.delayedType, state.competitorsFree ? kYes : 0}) {
+        // two flags.
+        for (const int integer : {0, saturatingAdd(state.delayedValue, 1), state.delayedType,
+                                  state.competitorsFree ? kYes : 0, state.bankrupt ? kYes : 0}) {
             vmk::appendNumber(bytes, integer);
         }
     }
@@ -143,6 +143,7 @@ std::optional<GameState> SaveGameManager::decode(std::string_view bytes) {
         state.delayedValue = saturatingAdd(vmk::takeNumber<int>(header), -1);
         state.delayedType = vmk::takeNumber<int>(header);
         state.competitorsFree = vmk::takeNumber<int>(header) == kYes;
+        state.bankrupt = vmk::takeNumber<int>(header) == kYes;
     }
 
     auto fractions = bytes.substr(kFractionsBytes);

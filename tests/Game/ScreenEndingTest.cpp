@@ -583,3 +583,59 @@ TEST_F(Sharing, IsRewardedOnceAndOnlyWhileItIsOffered) {
         EXPECT_EQ(sees("Thank you!"), offered);
     }
 }
+
+TEST_F(Rescue, ABankruptcyLeftAndResumedIsTheSameBankruptcyWithTheSameOffer) {
+    setGamesPlayed(3);
+    SecureData::getInstance().addRescuePackage(1);
+    for (const int used : {1, 0}) {
+        SCOPED_TRACE(used);
+        play({.board = "s2 s2 . . c3 / . / . / . / . . . . c2", .score = 150, .money = 1, .rescuePackagesUsed = used});
+        swipe({0, 0}, {1, 0});
+        wait(2);
+        ASSERT_TRUE(sees("BANKRUPT"));
+        const std::string bankrupt = board();
+        ASSERT_EQ(money(), -1);
+
+        pressBack();
+        ASSERT_EQ(screen(), "SceneMenu");
+        open();
+        wait(2);
+        EXPECT_TRUE(sees("BANKRUPT"));
+        EXPECT_TRUE(sees("Sell Company"));
+        EXPECT_EQ(sees(kRescueButton), used == 0);
+        EXPECT_EQ(board(), bankrupt);
+        EXPECT_EQ(money(), -1);
+        EXPECT_EQ(score(), 153);
+    }
+
+    // The rescue is offered again, and once it is taken it stays taken.
+    choose(kRescueButton);
+    choose("Yes");
+    wait(3);
+    ASSERT_EQ(money(), 35);
+    pressBack();
+    open();
+    EXPECT_FALSE(sees("BANKRUPT"));
+    EXPECT_EQ(board(), "s1 s3");
+    EXPECT_EQ(money(), 35);
+    EXPECT_EQ(rescuePackages(), 0);
+    GameState saved;
+    ASSERT_TRUE(SaveGameManager::getInstance().getGameStateForMode(mode::kClassic, saved));
+    EXPECT_EQ(saved.rescuePackagesUsed, 1);
+}
+
+TEST_F(Ending, ABankruptcyResumedIsSoldLikeTheOneLeft) {
+    play({.board = "s2 s2 . . c3 / . / . / . / . . . . c2", .score = 150, .money = 1});
+    swipe({0, 0}, {1, 0});
+    wait(2);
+    ASSERT_TRUE(sees("BANKRUPT"));
+    pressBack();
+    open();
+    wait(2);
+    choose("Sell Company");
+    wait(kSaleSeconds);
+    EXPECT_TRUE(sees("New Game"));
+    EXPECT_EQ(gamesPlayed(), 1);
+    EXPECT_GT(topRow().score, 153);
+    EXPECT_FALSE(SaveGameManager::getInstance().hasStateForMode(mode::kClassic));
+}
