@@ -73,26 +73,31 @@ void Renderer::beginFrame(Rect viewport) {
 
 void Renderer::render(Node& root) {
     const Mark from = mark();
+    _gathering = {};
+    _gathering.drawsWindow = true;
     begin(_window);
-    _drawsWindow = true;
     root.visit(*this, {});
     // Sorted among itself, under what is gathered after it.
     keepTogether(from, 0);
 }
 
 void Renderer::render(Node& root, const Surface& surface) {
+    const Gathering outer = _gathering;
+    const Mark from = mark();
+    _gathering = {};
+    _gathering.firstClip = _clips.size();
     begin(surface);
-    _drawsWindow = false;
     root.visit(*this, {root.parent() ? root.parent()->worldTransform() : Transform{}});
-    collect(surface.area, _targetList, {});
+    collect(surface.area, _targetList, from);
     surface.bind();
     draw(_targetList);
     _targetList.clear();
+    _gathering = outer;
 }
 
 void Renderer::fill(ColorF color) {
     begin(_window);
-    submit({.texture = whitePixel(), .color = color}, {}, _bounds, whitePixel()->wholeRect());
+    submit({.texture = whitePixel(), .color = color}, {}, _gathering.bounds, whitePixel()->wholeRect());
 }
 
 bool Renderer::endFrame() {
@@ -117,8 +122,9 @@ bool Renderer::endFrame() {
 Image Renderer::readFrame() { return _window.read(); }
 
 void Renderer::begin(const Surface& surface) {
-    _bounds = {0, 0, surface.area.width, surface.area.height};
-    _pixelsPerUnit = {surface.viewport.width / surface.area.width, surface.viewport.height / surface.area.height};
+    _gathering.bounds = {0, 0, surface.area.width, surface.area.height};
+    _gathering.pixelsPerUnit = {surface.viewport.width / surface.area.width,
+                                surface.viewport.height / surface.area.height};
 }
 
 void Renderer::submit(const Paint& paint, const Transform& toWorld, const Rect& place, const Rect& source) {
@@ -138,7 +144,7 @@ void Renderer::submit(const Paint& paint, const Transform& toWorld, const Rect& 
     _corners.push_back({corners[1], {right, lower}, color});
     _corners.push_back({corners[2], {right, upper}, color});
     _corners.push_back({corners[3], {left, upper}, color});
-    for (const Clip& clip : _clips) {
+    for (const Clip& clip : std::span(_clips).subspan(_gathering.firstClip)) {
         for (const HalfPlane& side : clip.sides) cutCorners(firstCorner, side);
     }
     const int cornerCount = static_cast<int>(_corners.size()) - firstCorner;
@@ -153,8 +159,8 @@ void Renderer::submit(const Paint& paint, const Transform& toWorld, const Rect& 
         .texture = paint.texture,
         .shader = shader,
         .blended = shader || !paint.texture->isOpaque() || color[3] != kOpaque,
-        .shrunk = isShrunk(source.width, (corners[1] - corners[0]) * _pixelsPerUnit) ||
-                  isShrunk(source.height, (corners[3] - corners[0]) * _pixelsPerUnit),
+        .shrunk = isShrunk(source.width, (corners[1] - corners[0]) * _gathering.pixelsPerUnit) ||
+                  isShrunk(source.height, (corners[3] - corners[0]) * _gathering.pixelsPerUnit),
     });
 }
 
@@ -163,18 +169,18 @@ void Renderer::beginClip(const Transform& toWorld, const Rect& rect) {
     const auto corners = cornersOf(toWorld, rect);
     const float turn = signedArea(corners);
 
-    Clip clip{{}, _bounds, static_cast<int>(_polygons.size())};
+    Clip clip{{}, _gathering.bounds, static_cast<int>(_polygons.size())};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
         clip.sides[i] = {corners[i], Vec2{-edge.y, edge.x} * glm::sign(turn)};
     }
     _clips.push_back(clip);
-    _bounds = turn == 0 ? Rect{} : intersection(_bounds, boxAround(corners));
+    _gathering.bounds = turn == 0 ? Rect{} : intersection(_gathering.bounds, boxAround(corners));
 }
 
 void Renderer::endClip(int globalZ) {
     const int first = _clips.back().firstPolygon;
-    _bounds = _clips.back().outerBounds;
+    _gathering.bounds = _clips.back().outerBounds;
     _clips.pop_back();
     keepTogether({.polygon = first}, globalZ);
 }
@@ -229,12 +235,13 @@ bool Renderer::drawInto(Mark from, const Surface& surface) {
     bool covered = false;
     if (from.polygon < std::ssize(_polygons)) {
         const Polygon& first = _polygons[from.polygon];
+        const Rect& bounds = _gathering.bounds;
         const auto corner = [&](int i) { return _corners[first.firstCorner + i].position; };
         // Upright and unclipped, it has its corners in order from the lower left.
         covered = !first.blended && first.cornerCount == 4 && corner(0).x == corner(3).x &&
                   corner(1).x == corner(2).x && corner(0).y == corner(1).y && corner(2).y == corner(3).y &&
-                  corner(0).x <= _bounds.x && corner(0).y <= _bounds.y && corner(2).x >= _bounds.right() &&
-                  corner(2).y >= _bounds.top();
+                  corner(0).x <= bounds.x && corner(0).y <= bounds.y && corner(2).x >= bounds.right() &&
+                  corner(2).y >= bounds.top();
     }
     collect(surface.area, _targetList, from);
     surface.bind();

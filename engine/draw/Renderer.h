@@ -47,10 +47,11 @@ public:
 
     // --- For the nodes that draw
 
-    /// `render` into something other than the window, drawn at once.
+    /// `render` into something other than the window, drawn at once. A node may do it while it draws: what the frame
+    /// has gathered stays out of it, and the frame is gathered on as before.
     void render(Node& root, const Surface& surface);
     /// Whether what is being gathered is a frame of the window, rather than a render target's picture.
-    bool drawsWindow() const { return _drawsWindow; }
+    bool drawsWindow() const { return _gathering.drawsWindow; }
     /// The size of the window's view in pixels.
     Size windowPixels() const { return _window.viewport.size(); }
     /// Fills `place` with the part `source` of the paint's texture; a source of negative size is mirrored.
@@ -82,9 +83,9 @@ public:
     bool drawInto(Mark from, const Surface& surface);
 
     /// Whether anything inside this rectangle of the world can show.
-    bool canShow(const Rect& box) const { return _bounds.width > 0 && _bounds.overlaps(box); }
+    bool canShow(const Rect& box) const { return _gathering.bounds.width > 0 && _gathering.bounds.overlaps(box); }
     /// Of the surface that is being drawn.
-    Vec2 pixelsPerUnit() const { return _pixelsPerUnit; }
+    Vec2 pixelsPerUnit() const { return _gathering.pixelsPerUnit; }
     /// How many frames have begun, drawn or not.
     long frame() const { return _frame; }
 
@@ -168,6 +169,15 @@ public:
     };
 
 private:
+    /// What a call of `render` draws into.
+    struct Gathering {
+        Rect bounds;
+        Vec2 pixelsPerUnit{1, 1};
+        bool drawsWindow = false;
+        /// The clips from here on cut what is submitted; those before belong to a drawing that waits for this one.
+        std::size_t firstClip = 0;
+    };
+
     Renderer() = default;
 
     static QuadLook lookOf(const Polygon& polygon);
@@ -180,9 +190,7 @@ private:
     static int draw(const DrawList& list);
 
     Surface _window;
-    Vec2 _pixelsPerUnit{1, 1};
-    Rect _bounds;
-    bool _drawsWindow = false;
+    Gathering _gathering;
     long _frame = 0;
     int _drawCalls = 0;
 

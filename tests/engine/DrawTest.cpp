@@ -373,6 +373,35 @@ TEST_F(Drawing, ACachedLayerShowsAChangeOfStackingAsItsNodesDrawnDirectly) {
     }
 }
 
+TEST_F(Drawing, ANodeDrawnIntoATargetWhileAFrameIsGatheredLeavesTheFrameAsItWas) {
+    // As a node might that keeps a picture of another.
+    class Painter : public Node {
+    public:
+        Painter(RenderTarget* target, Node* subject) : _target(target), _subject(subject) {}
+
+    protected:
+        void draw(Renderer& /*renderer*/, const DrawState& /*state*/) override { _target->render(*_subject); }
+
+    private:
+        RenderTarget* _target;
+        Ref<Node> _subject;
+    };
+    scene->add(block(kRed));
+    auto* clip = addClip(scene, {20, 0, 280, 300});
+    auto* target = scene->add(make<RenderTarget>(100, 100, RenderTarget::Mapping::PixelForPixel));
+    target->setPosition({400, 0});
+    clip->add(make<Painter>(target, block(kBlue, {0, 0, 50, 50})));
+    clip->add(block(kGreen, {200, 0, 300, 100}));
+
+    EXPECT_EQ(colorAt({50, 50}), kRed) << "drawn before it";
+    EXPECT_EQ(colorAt({250, 50}), kGreen) << "drawn after it";
+    EXPECT_EQ(colorAt({350, 50}), kBlack) << "still in the clip";
+    const Image painted = target->readPixels();
+    EXPECT_EQ(painted.colorAt(25, 99 - 25), kBlue);
+    EXPECT_EQ(painted.colorAt(10, 99 - 25), kBlue) << "not cut by the frame's clip";
+    EXPECT_EQ(alphaAt(painted, 75, 99 - 25), 0) << "nothing of the frame";
+    EXPECT_EQ(colorAt({425, 25}), kBlue) << "the target shown";
+}
 TEST_F(Drawing, APictureThatOnlyASceneThatWentShowedIsLetGo) {
     const auto paint = [this](const char* name, Color color) {
         return picture(name, 10, 10, [color](int, int) { return color; });
