@@ -1,34 +1,35 @@
 #include "engine/draw/CachedLayer.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine {
-
-namespace {
-
-/// The opacity that `node` passes on to its children.
-float opacityPassedOn(const Node* node) {
-    if (!node || !node->cascadesOpacity()) return 1;
-    return opacityPassedOn(node->parent()) * static_cast<float>(node->opacity()) / kOpaque;
-}
-
-} // namespace
 
 CachedPart::~CachedPart() {
     if (_layer) _layer->exclude(this);
 }
 
 void CachedPart::drawTree(Renderer& renderer, const DrawState& state) {
-    if (!_layer) Node::drawTree(renderer, state);
+    if (_drawnByLayer || !isHeldIn(renderer)) Node::drawTree(renderer, state);
+}
+
+bool CachedPart::isHeldIn(const Renderer& renderer) {
+    if (!_layer || !renderer.drawsWindow() || !renderer.reaches(*_layer) || !renderer.reaches(*this)) return false;
+    // What a layer on the way or in the part draws, it keeps in its own picture, where this one would not be.
+    bool inALayer = false;
+    for (const Node* node = parent(); node; node = node->parent())
+        inALayer |= dynamic_cast<const CachedLayer*>(node) != nullptr;
+    for (const Node* node = _layer; node; node = node->parent()) inALayer |= node == this;
+    if (inALayer && !std::exchange(_refused, true)) logLine("A cached part in a cached layer is drawn by its parent");
+    return !inALayer;
 }
 
 void CachedPart::drawForLayer(Renderer& renderer) {
-    if (!isOnStage()) return;
-    for (const Node* node = this; node; node = node->parent()) {
-        if (!node->isVisible()) return;
-    }
-    const float opacity = opacityPassedOn(parent()) * static_cast<float>(this->opacity()) / kOpaque;
-    Node::drawTree(renderer, {worldTransform(), opacity});
+    _drawnByLayer = true;
+    visitInPlace(renderer);
+    _drawnByLayer = false;
 }
 
 CachedLayer::~CachedLayer() {
@@ -51,7 +52,9 @@ void CachedLayer::exclude(CachedPart* part) {
 void CachedLayer::drawTree(Renderer& renderer, const DrawState& state) {
     const Renderer::Mark from = renderer.mark();
     drawContent(renderer, state);
-    for (CachedPart* part : _parts) part->drawForLayer(renderer);
+    for (CachedPart* part : _parts) {
+        if (part->isHeldIn(renderer)) part->drawForLayer(renderer);
+    }
     renderer.keepTogether(from, globalZ());
     if (!renderer.drawsWindow()) return;
 

@@ -9,8 +9,13 @@ namespace engine {
 
 class CachedLayer;
 
-/// What a `CachedLayer` draws from elsewhere in the tree: it keeps its place there, so that it moves, fades and hides
-/// with its parent, but while a layer holds it, the layer draws it and its parent does not.
+/// What a `CachedLayer` draws from elsewhere in the tree: it keeps its place there, so that it moves, fades, hides and
+/// is clipped with its parent, but in a frame of the window that draws its layer as well, the layer draws it and its
+/// parent does not. Render targets, and frames without its layer, have it drawn by its parent.
+///
+/// The layer draws it exactly as its parent would, but right after the layer's own children and at the layer's global
+/// Z: so nothing drawn between the two may overlap it. A part inside a layer, or around its own, cannot be held so: its
+/// parent draws it, and the layer says so once in the log.
 class CachedPart : public Node {
 public:
     ~CachedPart() override;
@@ -21,10 +26,13 @@ protected:
 private:
     friend class CachedLayer;
 
-    /// As the tree would, if it is on stage and shows.
+    /// Whether the layer draws it in what `renderer` renders. The same all through one rendering.
+    bool isHeldIn(const Renderer& renderer);
     void drawForLayer(Renderer& renderer);
 
     CachedLayer* _layer = nullptr;
+    bool _drawnByLayer = false;
+    bool _refused = false;
 };
 
 /// Keeps a picture of its children and then its parts, as large as the window, and shows that one layer in their

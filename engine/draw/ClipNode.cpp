@@ -4,10 +4,8 @@
 
 namespace engine {
 
-void ClipNode::drawTree(Renderer& renderer, const DrawState& state) {
-    renderer.beginClip(state.toWorld, _stencil);
-    Node::drawTree(renderer, state);
-    renderer.endClip(globalZ());
-}
+void ClipNode::beginTree(Renderer& renderer, const DrawState& state) { renderer.beginClip(state.toWorld, _stencil); }
+
+void ClipNode::endTree(Renderer& renderer) { renderer.endClip(globalZ()); }
 
 } // namespace engine

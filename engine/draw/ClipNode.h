@@ -12,7 +12,8 @@ public:
     Rect stencil() const { return _stencil; }
 
 protected:
-    void drawTree(Renderer& renderer, const DrawState& state) override;
+    void beginTree(Renderer& renderer, const DrawState& state) override;
+    void endTree(Renderer& renderer) override;
 
 private:
     Rect _stencil;

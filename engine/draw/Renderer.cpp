@@ -74,20 +74,24 @@ void Renderer::beginFrame(Rect viewport) {
 void Renderer::render(Node& root) {
     const Mark from = mark();
     _gathering = {};
+    _gathering.root = &root;
     _gathering.drawsWindow = true;
     begin(_window);
-    root.visit(*this, {});
+    root.visit(*this, _gathering.rootParent);
     // Sorted among itself, under what is gathered after it.
     keepTogether(from, 0);
+    _gathering.root = nullptr;
 }
 
 void Renderer::render(Node& root, const Surface& surface) {
     const Gathering outer = _gathering;
     const Mark from = mark();
     _gathering = {};
+    _gathering.root = &root;
+    _gathering.rootParent.toWorld = root.parent() ? root.parent()->worldTransform() : Transform{};
     _gathering.firstClip = _clips.size();
     begin(surface);
-    root.visit(*this, {root.parent() ? root.parent()->worldTransform() : Transform{}});
+    root.visit(*this, _gathering.rootParent);
     collect(surface.area, _targetList, from);
     surface.bind();
     draw(_targetList);

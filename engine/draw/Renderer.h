@@ -52,6 +52,11 @@ public:
     void render(Node& root, const Surface& surface);
     /// Whether what is being gathered is a frame of the window, rather than a render target's picture.
     bool drawsWindow() const { return _gathering.drawsWindow; }
+    /// Whether the node that is being rendered reaches `node` (see `Node::isDrawnWith`).
+    bool reaches(const Node& node) const { return _gathering.root && node.isDrawnWith(*_gathering.root); }
+    /// The node that is being rendered, and the state that it is drawn under.
+    const Node* root() const { return _gathering.root; }
+    const DrawState& rootParent() const { return _gathering.rootParent; }
     /// The size of the window's view in pixels.
     Size windowPixels() const { return _window.viewport.size(); }
     /// Fills `place` with the part `source` of the paint's texture; a source of negative size is mirrored.
@@ -171,6 +176,8 @@ public:
 private:
     /// What a call of `render` draws into.
     struct Gathering {
+        const Node* root = nullptr;
+        DrawState rootParent;
         Rect bounds;
         Vec2 pixelsPerUnit{1, 1};
         bool drawsWindow = false;

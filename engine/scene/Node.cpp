@@ -6,6 +6,7 @@
 
 #include <glm/trigonometric.hpp>
 
+#include "engine/draw/Renderer.h"
 #include "engine/scene/Agenda.h"
 
 namespace engine {
@@ -148,13 +149,46 @@ void Node::listen(Input input, bool on) { _inputs = on ? _inputs | bitOf(input) 
 bool Node::isListening(Input input) const { return (_inputs & bitOf(input)) != 0; }
 
 void Node::visit(Renderer& renderer, const DrawState& parent) {
-    if (!_visible) return;
-    drawTree(renderer, {parent.toWorld * localTransform(), parent.opacity * static_cast<float>(_opacity) / kOpaque});
+    if (_visible) drawTree(renderer, drawnIn(parent));
+}
+
+DrawState Node::drawnIn(const DrawState& parent) const {
+    return {parent.toWorld * localTransform(), parent.opacity * static_cast<float>(_opacity) / kOpaque};
+}
+
+DrawState Node::passedOn(const DrawState& state) const { return {state.toWorld, _cascadeOpacity ? state.opacity : 1}; }
+
+bool Node::isDrawnWith(const Node& root) const {
+    for (const Node* node = this; node; node = node->_parent) {
+        if (!node->_visible) return false;
+        if (node == &root) return true;
+    }
+    return false;
+}
+
+void Node::visitInPlace(Renderer& renderer) {
+    if (!renderer.reaches(*this)) return;
+    const bool isRoot = this == renderer.root();
+    drawTree(renderer, drawnIn(isRoot ? renderer.rootParent() : _parent->beginAncestry(renderer)));
+    if (!isRoot) _parent->endAncestry(renderer);
+}
+
+DrawState Node::beginAncestry(Renderer& renderer) {
+    const DrawState state = drawnIn(this == renderer.root() ? renderer.rootParent() : _parent->beginAncestry(renderer));
+    beginTree(renderer, state);
+    return passedOn(state);
+}
+
+void Node::endAncestry(Renderer& renderer) {
+    endTree(renderer);
+    if (this != renderer.root()) _parent->endAncestry(renderer);
 }
 
 void Node::drawTree(Renderer& renderer, const DrawState& state) {
-    const DrawState passedOn{state.toWorld, _cascadeOpacity ? state.opacity : 1};
-    inTreeOrder([&](Node& child) { child.visit(renderer, passedOn); }, [&] { draw(renderer, state); });
+    beginTree(renderer, state);
+    const DrawState children = passedOn(state);
+    inTreeOrder([&](Node& child) { child.visit(renderer, children); }, [&] { draw(renderer, state); });
+    endTree(renderer);
 }
 
 Scene* Scene::create(Node* content) {

@@ -170,6 +170,16 @@ public:
 
     /// Hands this node and all below it to the renderer. `parent` is the state that the parent passes on.
     void visit(Renderer& renderer, const DrawState& parent);
+    /// How this node draws where its parent passes on `parent`.
+    DrawState drawnIn(const DrawState& parent) const;
+    /// What this node passes on to its children where it draws in `state`.
+    DrawState passedOn(const DrawState& state) const;
+    /// Whether drawing `root` draws this node: it lies in `root`'s tree, and no node on the way is hidden.
+    bool isDrawnWith(const Node& root) const;
+    /// Hands this node and all below it to the renderer as the node that it renders would reach them, inside what the
+    /// nodes on the way do to what they hold (a clip), but in the place of whoever calls it. Nothing where that node
+    /// does not reach this one.
+    void visitInPlace(Renderer& renderer);
 
 protected:
     /// The node has left the stage, after its children.
@@ -179,6 +189,9 @@ protected:
     virtual void draw(Renderer& /*renderer*/, const DrawState& /*state*/) {}
     /// Draws the node among its children.
     virtual void drawTree(Renderer& renderer, const DrawState& state);
+    /// What the node does to all that its tree draws, before and after it.
+    virtual void beginTree(Renderer& /*renderer*/, const DrawState& /*state*/) {}
+    virtual void endTree(Renderer& /*renderer*/) {}
 
 private:
     friend class Director;
@@ -188,6 +201,10 @@ private:
     void cleanUp();
     void insertChild(Ref<Node> child);
     Agenda& agenda();
+    /// Begins what this node and those above it, up to the node that `renderer` renders, do to what they hold, and
+    /// returns what this one passes on.
+    DrawState beginAncestry(Renderer& renderer);
+    void endAncestry(Renderer& renderer);
 
     Node* _parent = nullptr;
     std::vector<Ref<Node>> _children;

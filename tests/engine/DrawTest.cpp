@@ -70,6 +70,15 @@ protected:
         driver().shot();
         return driver().drawCalls();
     }
+
+    static int pixelsApart(const Image& some, const Image& others) {
+        if (some.pixels.size() != others.pixels.size()) return -1;
+        int apart = 0;
+        for (std::size_t i = 0; i < some.pixels.size(); i += 4) {
+            apart += !std::equal(some.pixels.begin() + i, some.pixels.begin() + i + 4, others.pixels.begin() + i);
+        }
+        return apart;
+    }
 };
 
 TEST_F(Drawing, LocalZOrdersTheTreeAndGlobalZOverridesIt) {
@@ -371,6 +380,74 @@ TEST_F(Drawing, ACachedLayerShowsAChangeOfStackingAsItsNodesDrawnDirectly) {
         driver().shot();
         EXPECT_EQ(pixelsApartFromTheSceneDrawnDirectly(), 0) << change << ": as a picture again";
     }
+}
+
+TEST_F(Drawing, ACachedPartLooksAsItsParentDrawsIt) {
+    // A layer under its part, which its parent draws where the layer is not drawn, and inside the clips around it.
+    Ref<Node> offStage;
+    const struct {
+        const char* place;
+        std::function<Node*(Node* layer, Node* holder)> build;
+    } places[] = {
+        {"in a clip",
+         [this](Node*, Node* holder) {
+             auto* clip = addClip(holder, {0, 0, 150, 150});
+             return clip->add(make<CachedPart>());
+         }},
+        {"with its layer hidden",
+         [](Node* layer, Node* holder) {
+             layer->setVisible(false);
+             return holder->add(make<CachedPart>());
+         }},
+        {"with its layer off stage",
+         [&offStage](Node* layer, Node* holder) {
+             offStage = layer;
+             layer->removeFromParent();
+             return holder->add(make<CachedPart>());
+         }},
+        {"in another layer, over what that draws",
+         [this](Node*, Node* holder) {
+             auto* other = holder->add(make<CachedLayer>());
+             other->add(block(kRed, {50, 50, 100, 100}));
+             return other->add(make<CachedPart>());
+         }},
+    };
+    LogCapture log;
+    for (const auto& [place, build] : places) {
+        scene = show();
+        auto* layer = scene->add(make<CachedLayer>());
+        layer->add(Sprite::create(quarters()))->setAnchor({0, 0});
+        auto* holder = scene->add(make<Node>());
+        holder->setPosition({100, 100});
+        auto* part = static_cast<CachedPart*>(build(layer, holder));
+        part->add(block(kGrey, {0, 0, 300, 300}));
+        layer->include(part);
+        driver().shot();
+        const Image held = driver().shot();
+        layer->exclude(part);
+        const Image direct = driver().shot();
+        EXPECT_EQ(pixelsApart(held, direct), 0) << place;
+    }
+    EXPECT_EQ(log.text(), "A cached part in a cached layer is drawn by its parent\n");
+}
+
+TEST_F(Drawing, ATargetsPictureOfASubtreeHoldsTheCachedPartsInIt) {
+    auto* layer = scene->add(make<CachedLayer>());
+    layer->add(block(kRed));
+    auto* holder = scene->add(make<Node>());
+    auto* part = holder->add(make<CachedPart>());
+    part->add(block(kGreen, {50, 50, 100, 100}));
+    layer->include(part);
+    driver().shot();
+    const auto drawnInto = [&] {
+        const Ref<RenderTarget> target = make<RenderTarget>(540, 960, RenderTarget::Mapping::WholeView);
+        target->render(*holder);
+        return target->readPixels();
+    };
+    const Image held = drawnInto();
+    EXPECT_EQ(held.colorAt(100, 959 - 100), kGreen);
+    layer->exclude(part);
+    EXPECT_EQ(pixelsApart(held, drawnInto()), 0);
 }
 
 TEST_F(Drawing, ANodeDrawnIntoATargetWhileAFrameIsGatheredLeavesTheFrameAsItWas) {
