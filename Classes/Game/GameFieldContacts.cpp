@@ -14,7 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr int kMaxSplitValue = 6;
-constexpr int kMaxCopyValue = 5;
 constexpr TokenDefine kSeedStock{2, TokenType::Stock};
 
 /// Whether the operation takes a token from one cell to another.
@@ -55,7 +54,7 @@ bool accepts(Operation operation, const Token& token) {
         case Upgrade: return token.getValue() == 1;
         case Split: return !token.isLawsuit() && token.getValue() <= kMaxSplitValue;
         case Flip: return token.isLawsuit();
-        case Copy: return token.getValue() <= kMaxCopyValue;
+        case Copy: return token.getValue() <= operation::kLargestCopy;
         default: return false;
     }
 }

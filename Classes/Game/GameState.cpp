@@ -1,10 +1,11 @@
 #include "Game/GameState.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 #include "Game/Contact.h"
+#include "Game/GameStategy.h"
+#include "Game/Operation.h"
 #include "Game/TokenDefine.h"
 
 namespace {
@@ -33,6 +34,49 @@ bool isTokenType(int code) {
 /// Contacts can push a value below 0.
 bool isToken(int type, int value) { return isTokenType(type) && within(value, -kMaxCount, kMaxCount); }
 
+/// Of every mode.
+template <class Measure>
+int highest(Measure measure) {
+    int most = 0;
+    for (const auto* rules : {&GameStategy::getClassicStrategy(), &GameStategy::getMonopolStrategy(),
+                              &GameStategy::getTaxhavenStrategy(), &GameStategy::getGlobalPlayerStrategy()}) {
+        most = std::max(most, measure(*rules));
+    }
+    return most;
+}
+
+int highestStone() {
+    return highest([](const GameStategy& rules) {
+        int most = 0;
+        for (const auto& level : rules.stoneLevels) {
+            for (const int value : level) most = std::max(most, value);
+        }
+        return most;
+    });
+}
+
+/// What a contact can keep aside: a next token, which the supply draws or a copy makes.
+bool canComeNext(int type, int value) {
+    if (!isToken(type, value)) return false;
+    switch (static_cast<TokenType>(type)) {
+        case TokenType::Stock:
+        case TokenType::PlusLawsuit:
+        case TokenType::MinusLawsuit: return within(value, 1, operation::kLargestCopy);
+        case TokenType::Cash: return within(value, 0, operation::kLargestCopy);
+        case TokenType::Competitor: return within(value, 0, std::max(highestStone(), operation::kLargestCopy));
+        // Weaker by one than the best stock, which may be none.
+        case TokenType::NonProfit: return value >= -1;
+    }
+    return false;
+}
+
+/// The pressure rises by 1 with each lawsuit while it is below the mode's cap, and falls by a tenth with each draw
+/// while it is above 0.
+bool isPressure(float pressure) {
+    const int cap = highest([](const GameStategy& rules) { return rules.lawsuitCap; });
+    return pressure >= -0.1f && pressure <= static_cast<float>(cap);
+}
+
 bool hasSoundCells(const GameState& state) {
     if (!within(state.width, 1, kMaxSide) || !within(state.height, 1, kMaxSide)) return false;
     if (std::ssize(state.cells) != std::ptrdiff_t{state.width} * state.height * GameState::kIntsPerCell) return false;
@@ -51,18 +95,14 @@ bool hasSoundSupply(const GameState& state) {
     return std::ranges::all_of(counts, isCount) && within(state.tokensTotal, 0, kMaxTotal) &&
            std::ssize(state.stoneQueue) == std::ptrdiff_t{state.stoneQueueSize} * GameState::kIntsPerStone &&
            std::ranges::all_of(state.stoneQueue, isCount) && isToken(state.nextType, state.nextValue) &&
-           (state.delayedValue == GameState::kNothingDelayed || isToken(state.delayedType, state.delayedValue)) &&
-           state.nonProfitValue >= 0 && state.nonProfitValue <= kMaxCount &&
-           std::abs(state.lawsuitPressure) <= static_cast<float>(kMaxCount);
+           state.nonProfitValue >= 0 && state.nonProfitValue <= kMaxCount;
 }
 
 bool hasSoundPlayer(const GameState& state) {
     const auto isContact = [](int id) { return id == Contact::kNoID || isCount(id); };
     return within(state.score, 0, kMaxTotal) && within(state.money, -kMaxTotal, kMaxTotal) &&
            isCount(state.rescuePackagesUsed) && std::ranges::all_of(state.contactIds, isContact) &&
-           std::ranges::all_of(state.cooldowns, isCount) &&
-           within(state.contactsUsed, GameState::kContactsUnknown, GameState::kContactsUsed) &&
-           isCount(state.shieldedMoves);
+           std::ranges::all_of(state.cooldowns, isCount);
 }
 
 bool hasSoundEnding(const GameState& state) {
@@ -71,6 +111,22 @@ bool hasSoundEnding(const GameState& state) {
 }
 
 } // namespace
+
+void GameState::forgetWhatPlayCannotMake() {
+    if (!within(contactsUsed, kContactsUnknown, kContactsUsed)) contactsUsed = kContactsUnknown;
+    if (!within(shieldedMoves, 0, operation::kShieldedMoves)) shieldedMoves = 0;
+    if (delayedValue != kNothingDelayed && !canComeNext(delayedType, delayedValue)) {
+        delayedValue = kNothingDelayed;
+        delayedType = 0;
+    }
+    if (!isPressure(lawsuitPressure)) lawsuitPressure = 0;
+    if (money >= 0) bankrupt = false;
+
+    for (std::span cell(cells); cell.size() >= kIntsPerCell; cell = cell.subspan(kIntsPerCell)) {
+        const bool isCompetitor = cell[kCellType] == static_cast<int>(TokenType::Competitor);
+        if (cell[kCellArrived] != kArrived || !isCompetitor) cell[kCellArrived] = kEmpty;
+    }
+}
 
 bool GameState::isPlayable() const {
     return hasSoundCells(*this) && hasSoundSupply(*this) && hasSoundPlayer(*this) && hasSoundEnding(*this);

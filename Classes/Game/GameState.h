@@ -76,6 +76,10 @@ struct GameState {
     /// Only in a game that has ended and whose records are still being written.
     std::optional<Ending> ending;
 
+    /// Wherever a file from before a field was kept holds a zero, a value that play cannot make means what the zero
+    /// means: no shield, nothing kept aside, contacts called as the slots say, no lawsuit pressure, competitors
+    /// charged as ever, no bankruptcy and no competitor that has just arrived.
+    void forgetWhatPlayCannotMake();
     /// Whether the lists have their sizes and every number is one that play can go on from.
     bool isPlayable() const;
     bool fitsBoard(int columns, int rows) const { return width == columns && height == rows; }

@@ -28,3 +28,12 @@ enum class Operation {
     Corners,  ///< The tokens in the corners leave and pay their values.
     Place,    ///< The next token appears in an empty cell.
 };
+
+namespace operation {
+
+/// The highest value of a token that `Copy` copies.
+inline constexpr int kLargestCopy = 5;
+/// The moves for which `Shield` keeps competitors away.
+inline constexpr int kShieldedMoves = 5;
+
+} // namespace operation

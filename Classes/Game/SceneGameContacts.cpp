@@ -15,7 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr int kPurgedTokens = 3;
-constexpr int kShieldedMoves = 5;
 constexpr float kBonusMoney = 5;
 constexpr int kCoolDownMessages = 4;
 
@@ -93,7 +92,7 @@ bool SceneGame::applyInstantOperation(Operation operation) {
             updateNextToken();
             return true;
         case Operation::Undo: undoMove(); return true;
-        case Operation::Shield: setShield(kShieldedMoves); return true;
+        case Operation::Shield: setShield(operation::kShieldedMoves); return true;
         case Operation::Bonus: addPoints(kBonusMoney); return true;
         case Operation::Corners: gameField->removeCorners(); return true;
         default: return false;

@@ -148,11 +148,15 @@ std::optional<GameState> SaveGameManager::decode(std::string_view bytes) {
 
     auto fractions = bytes.substr(kFractionsBytes);
     state.lawsuitPressure = std::bit_cast<float>(vmk::takeNumber<int>(fractions));
-    state.nonProfitValue += std::bit_cast<float>(vmk::takeNumber<int>(fractions));
+    // Only a fraction is one, and a file from before held none.
+    if (const float fraction = std::bit_cast<float>(vmk::takeNumber<int>(fractions)); fraction >= 0 && fraction < 1) {
+        state.nonProfitValue += fraction;
+    }
 
     auto body = bytes.substr(kHeaderBytes);
     state.cells = takeIntegers(body, static_cast<double>(state.width) * state.height * GameState::kIntsPerCell);
     state.stoneQueue = takeIntegers(body, static_cast<double>(state.stoneQueueSize) * GameState::kIntsPerStone);
+    state.forgetWhatPlayCannotMake();
     if (!body.empty() || !state.isPlayable()) return std::nullopt;
     return state;
 }

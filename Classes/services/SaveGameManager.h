@@ -25,10 +25,11 @@ public:
     bool getGameStateForMode(const std::string& mode, GameState& state) const;
     engine::files::Outcome removeCurrentState(const std::string& mode) const;
 
-    /// The bytes of a saved-game file, which hold neither the lawsuit pressure nor the non-profit value's fraction. An
-    /// ending lies in the integers that games in progress leave at 0.
+    /// The bytes of a saved-game file. An ending lies in the integers that games in progress use for what an ended game
+    /// no longer needs.
     static std::string encode(const GameState& state);
-    /// Nothing, unless `bytes` are exactly one playable game.
+    /// Nothing, unless `bytes` are exactly one playable game. Where older files hold zeros, a value that play cannot
+    /// make reads as the zero.
     static std::optional<GameState> decode(std::string_view bytes);
 
 private:

@@ -1,4 +1,6 @@
+#include <bit>
 #include <cstdlib>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -685,6 +687,44 @@ TEST_F(Resuming, AGrowingCompetitorWearsItsRingAsBeforeLeaving) {
     open();
     EXPECT_TRUE(sees("stone_rings.png"));
     EXPECT_EQ(colorAt(placeOf({3, 0})), ringed);
+}
+
+TEST_F(Resuming, OddValuesWhereOlderFilesHoldZerosMeanWhatTheZerosMean) {
+    launchWithoutTips();
+    const int notANumber = std::bit_cast<int>(std::numeric_limits<float>::quiet_NaN());
+    const struct {
+        int index, value;
+        /// After one move, in which a competitor of 1 is due.
+        const char* next;
+    } cases[] = {
+        {21, 77, "c1"},
+        {21, -1, "c1"},
+        {22, 77, "c1"},
+        {22, -1, "c1"},
+        {24, 77, "c1"},
+        {28, notANumber, "c1"},
+        {29, notANumber, "c1"},
+        {26, 77, "c1"},
+        {27, 77, "c1"},
+        // What play can make still means what it says: the longest shield, and a copy of a stock of 5 kept aside.
+        {22, 5, "s"},
+        {24, 6, "s5"},
+    };
+    for (const auto& [index, value, next] : cases) {
+        SCOPED_TRACE(std::to_string(index) + " = " + std::to_string(value));
+        GameState state = Position{.board = "s4", .contacts = {16, -1, -1}}.toState();
+        state.stoneQueue = {0, 1};
+        state.stoneQueueSize = 1;
+        std::string bytes = SaveGameManager::encode(state);
+        for (int byte = 0; byte < 4; ++byte) bytes[4 * index + byte] = static_cast<char>(value >> (8 * byte));
+        writeFile("gss_classic.sg", bytes);
+
+        open();
+        EXPECT_EQ(score(), 50);
+        swipe({0, 0}, {1, 0});
+        EXPECT_THAT(nextToken(), StartsWith(next));
+        EXPECT_EQ(nextToken() == "c1", std::string(next) == "c1");
+    }
 }
 
 TEST_F(Resuming, ATokenKeptAsideStillComes) {

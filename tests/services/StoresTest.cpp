@@ -171,10 +171,15 @@ TEST_F(SavedGames, AreWrittenAsLittleEndianIntegers) {
     EXPECT_TRUE(store.getGameStateForMode("classic", read));
     EXPECT_TRUE(read == game);
 
+    // What no float can mean there reads as the zero of a file from before they were kept.
     for (const int index : {kPressure, kPressure + 1}) {
         auto damaged = integers;
         damaged[index] = std::bit_cast<int>(std::numeric_limits<float>::quiet_NaN());
-        EXPECT_FALSE(accepts(bytesOf(damaged))) << index;
+        writeFile("gss_classic.sg", bytesOf(damaged));
+        GameState older = game;
+        (index == kPressure ? older.lawsuitPressure : older.nonProfitValue) = index == kPressure ? 0 : 4;
+        ASSERT_TRUE(store.getGameStateForMode("classic", read)) << index;
+        EXPECT_TRUE(read == older) << index;
     }
 
     store.removeCurrentState("classic");
@@ -218,9 +223,6 @@ TEST_F(SavedGames, WithImpossibleValuesDoNotCount) {
         {"non-profit value", 14, {-1}},
         {"contact", 17, {-2}},
         {"cooldown", 20, {-1}},
-        {"contacts used", 21, {-1, 3}},
-        {"shielded moves", 22, {-1}},
-        {"token kept aside", kKeptAside, {}},
         {"type of the only token", kFirstCell, {2, 8}},
         {"token value", kFirstCell + 2, {}},
         {"growth", kFirstCell + 4, {-1}},
