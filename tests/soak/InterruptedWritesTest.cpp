@@ -65,6 +65,12 @@ protected:
             save(position);
             open();
         });
+        keepFolder();
+    }
+
+    /// Each deed starts from the folder as it is now.
+    void keepFolder() {
+        _start.clear();
         for (const auto& file : fs::directory_iterator(options.dataFolder)) {
             _start[file.path().filename()] = readFile(file.path().filename());
         }
@@ -105,6 +111,8 @@ protected:
     Progress before;
     Progress after;
     std::function<void()> playOn;
+    /// Whether the faults strike from the launch on, rather than from the deed on.
+    bool cutsTheLaunch = false;
 
 private:
     void expectOldOrNew(const Progress& found) {
@@ -124,9 +132,13 @@ private:
         for (const auto& [name, bytes] : _start) writeFile(name, bytes);
 
         const auto life = [&] {
-            launchGame();
-            open();
+            const auto launch = [&] {
+                launchGame();
+                open();
+            };
+            if (!cutsTheLaunch) launch();
             faults::arm(options.dataFolder, GetParam(), step);
+            if (cutsTheLaunch) launch();
             deed();
             driver().background();
 
@@ -365,6 +377,31 @@ TEST_P(InterruptedWrites, AGameOverIsRecordedOnceAndPaysEachRewardOnceWhateverSt
     interrupt(finish, [](const Progress&) {});
     EXPECT_NE(before[kPackages], after[kPackages]);
     EXPECT_NE(before["achievement points_2"], after["achievement points_2"]);
+}
+
+TEST_P(InterruptedWrites, AGameOverThatWaitedForAnUnreadableFileIsRecordedOnceWhateverStepOfTheNextLaunchIsCut) {
+    // The third game, sold while the statistics cannot be read: nobody can read a process's memory from its start.
+    beginWith({.board = kDeadBoard, .score = 748});
+    const std::string statistics = readFile("ssstatistics.na");
+    fs::remove(path("ssstatistics.na"));
+    fs::create_symlink("/proc/self/mem", path("ssstatistics.na"));
+    inEarlierProcess([&] {
+        launchGame();
+        open();
+        tapOn(Localization::get("End Game"));
+        wait(kSaleSeconds);
+    });
+    fs::remove(path("ssstatistics.na"));
+    writeFile("ssstatistics.na", statistics);
+    keepFolder();
+
+    // The launch that can read them counts the game and pays the third game's package.
+    cutsTheLaunch = true;
+    playOn = [] {};
+    interrupt([] {}, [](const Progress&) {});
+    EXPECT_EQ(after.at(progress::kGamesPlayed), "3");
+    EXPECT_EQ(after.at(kPackages), "6");
+    EXPECT_THAT(after.at(kLeaderboard), ::testing::StartsWith("Ada 754.000000; Grace 120.000000; Journalist"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kill, InterruptedWrites, ::testing::Values(faults::Kind::Kill));
