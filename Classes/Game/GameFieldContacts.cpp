@@ -1,6 +1,8 @@
 // What the contacts do to the board.
 
 #include <algorithm>
+#include <iterator>
+#include <vector>
 
 #include "Game/GFCommand.h"
 #include "Game/GameField.h"
@@ -193,7 +195,9 @@ void GameField::removeCorners() {
 
 void GameField::removeRandomStocks(int count) {
     executeCommands();
-    auto candidates = _tokens;
+    // In the order of the cells, which a resumed game has too, so that the same chances pick the same tokens.
+    std::vector<Token*> candidates;
+    std::ranges::copy_if(_grid, std::back_inserter(candidates), [](const Token* token) { return token != nullptr; });
     int removed = 0;
     for (; removed < count && !candidates.empty(); ++removed) blowUp(takeAtRandom(candidates));
     enqueue(GFCommandUndoBundle::create(removed, this));

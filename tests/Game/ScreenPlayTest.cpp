@@ -17,6 +17,7 @@
 #include "services/GameManager.h"
 #include "services/Localization.h"
 #include "services/SaveGameManager.h"
+#include "services/SecureData.h"
 #include "services/SettingKeys.h"
 #include "tests/support/GameScreen.h"
 #include "ui/LabelHeader.h"
@@ -631,6 +632,147 @@ TEST_F(Resuming, AGameLeftAfterEveryMoveGoesOnAsTheUnbrokenGame) {
     ASSERT_THAT(unbroken, Contains(AllOf(StartsWith(". "), HasSubstr("$"), HasSubstr("c3"))));
     ASSERT_THAT(unbroken.back(), AllOf(HasSubstr("+ "), HasSubstr("+2")));
     EXPECT_EQ(playEightMoves(true), unbroken);
+}
+
+TEST_F(Resuming, AGameLeftAfterEveryActionGoesOnAsTheUnbrokenGame) {
+    launchWithoutTips();
+    GameStatistics::getInstance().setValue(statistic::kGamesPlayed, 3);
+    SecureData::getInstance().addRescuePackage(2);
+    constexpr auto kRescueButton = "assets/menuUI/rescueButton.png";
+
+    using Action = std::function<void()>;
+    const auto move = [this](Cell from, Cell to) -> Action { return [=, this] { swipe(from, to); }; };
+    const auto call = [this](int slot, std::vector<Cell> cells = {}) -> Action {
+        return [=, this] {
+            tapSlot(slot);
+            if (cells.size() == 1) tapCell(cells[0]);
+            if (cells.size() == 2) swipe(cells[0], cells[1]);
+        };
+    };
+    const auto growing = [](Position position, Cell competitor, int counter) {
+        GameState state = position.toState();
+        int* cell = &state.cells[(competitor.x + 5 * competitor.y) * GameState::kIntsPerCell];
+        cell[GameState::kCellGrows] = 1;
+        cell[GameState::kCellGrowthCounter] = counter;
+        return state;
+    };
+    const auto queued = [](Position position, std::vector<int> stones) {
+        GameState state = position.toState();
+        state.stoneQueueSize = static_cast<int>(stones.size() / 2);
+        state.stoneQueue = std::move(stones);
+        return state;
+    };
+
+    const struct {
+        const char* mode;
+        GameState start;
+        std::vector<Action> actions;
+    } games[] = {
+        // Cash that ages and expires, a competitor about to grow and new cash about to come. After a resume the undo
+        // waits a move, since the record holds no move before it, so it is tried on the move that it takes back.
+        {mode::kClassic,
+         growing({.board = "s2 s2 c1 . $2 / s3 . c2 / . . . . s1",
+                  .score = 400,
+                  .contacts = {8, 1, 2},
+                  .cooldowns = {1, 0, 0},
+                  .moneySpawnCounter = 33},
+                 {2, 1}, 18),
+         {[&, this] {
+              swipe({4, 2}, {4, 3});
+              tapSlot(0);
+          },
+          call(1, {{0, 1}}), call(2, {{2, 0}}), move({0, 0}, {1, 0}), move({4, 2}, {4, 3}), move({4, 3}, {4, 4}),
+          move({1, 0}, {1, 1})}},
+        {mode::kMonopol,
+         growing({.board = "s3 . c2 . s1 / c1", .score = 400, .contacts = {5, 6, 7}, .next = "c2"}, {2, 0}, 15),
+         {call(0), call(1, {{0, 1}}), call(2, {{2, 0}}), move({0, 0}, {1, 0}), move({4, 0}, {4, 1}),
+          move({1, 0}, {1, 1})}},
+        {mode::kTaxhaven,
+         queued({.board = "s1 . s4 / . s2", .contacts = {9, 10, 15}}, {0, 1, 1, 2, 2, 1, 3, 1, 6, 2, 7, 1}),
+         {call(0, {{0, 0}}), call(1, {{2, 0}}), call(2), move({0, 0}, {0, 1}), move({2, 0}, {3, 0}),
+          move({3, 0}, {4, 0}), move({1, 1}, {1, 2}), move({1, 2}, {1, 3})}},
+        {mode::kClassic,
+         queued({.board = "s2 + . c3 / s2 . -", .score = 350, .contacts = {16, 18, 19}}, {0, 2, 1, 1}),
+         {call(0), call(1, {{1, 0}}), call(2, {{3, 0}}), move({0, 0}, {0, 1}), move({0, 1}, {1, 1}),
+          move({1, 1}, {1, 2})}},
+        {mode::kMonopol,
+         Position{.board = "s1 s3 . . c1 / . s2 / . / . / s4 . . . n2", .contacts = {21, 22, 4}}.toState(),
+         {call(0, {{1, 0}}), call(1), move({1, 0}, {2, 0}), move({2, 0}, {3, 0}), call(2)}},
+        {mode::kTaxhaven,
+         Position{.board = "s2 c1 . s4 / c2", .contacts = {0, 3, 11}, .next = "c2"}.toState(),
+         {call(0, {{0, 0}, {1, 0}}), call(1, {{0, 1}, {1, 1}}), call(2, {{4, 4}}), move({3, 0}, {4, 0}),
+          move({4, 0}, {4, 1}), move({1, 0}, {2, 0})}},
+        {mode::kClassic,
+         Position{.board = "c3 . s4 / . / s5", .contacts = {12, 13, 14}, .next = "c1"}.toState(),
+         {call(0, {{0, 0}, {1, 0}}), call(1, {{2, 0}, {4, 0}}), call(2, {{0, 2}, {1, 2}}), move({4, 0}, {4, 1}),
+          move({4, 1}, {4, 2}), move({1, 2}, {1, 3})}},
+        {mode::kMonopol,
+         Position{.board = "s3 . s2 / c1", .contacts = {23, 20, 17}, .next = "c2"}.toState(),
+         {call(0, {{4, 4}}), call(1, {{0, 1}}), move({0, 0}, {1, 0}), move({2, 0}, {3, 0})}},
+        // A bankruptcy, the rescue, and the moves after it.
+        {mode::kClassic,
+         Position{.board = "s2 s2 . . c3 / . / . / . / . . . . c2", .score = 150, .money = 1}.toState(),
+         {[this] {
+              swipe({0, 0}, {1, 0});
+              wait(2);
+          },
+          [this] {
+              choose(kRescueButton);
+              choose("Yes");
+              wait(3);
+          },
+          move({1, 0}, {2, 0}), move({2, 0}, {3, 0})}},
+        // A bankruptcy that no rescue is offered for, and its sale.
+        {mode::kTaxhaven,
+         Position{.board = "s2 s2 . . c3 / . / . / . / . . . . c2", .score = 150, .money = 1, .rescuePackagesUsed = 1}
+             .toState(),
+         {[this] {
+              swipe({0, 0}, {1, 0});
+              wait(2);
+          },
+          [this] {
+              choose("Sell Company");
+              wait(kSaleSeconds);
+          }}},
+    };
+
+    constexpr long kChances = 420;
+    for (std::size_t game = 0; game < std::size(games); ++game) {
+        const auto& [mode, start, actions] = games[game];
+        SCOPED_TRACE(std::to_string(game) + ", " + mode);
+        const auto play = [&](bool leaving) {
+            SaveGameManager::getInstance().saveGameStateForMode(start, mode);
+            open(mode);
+            std::vector<std::string> seen;
+            const auto look = [&seen] {
+                std::string flags;
+                for (const auto* name : {"BANKRUPT", "End Game", kRescueButton, kWarning, "New Game"}) {
+                    if (sees(name)) flags += std::string(", ") + name;
+                }
+                seen.push_back(board() + ", " + std::to_string(money()) + "¶, " + std::to_string(score()) + ", " +
+                               nextToken() + ", " + slot(0) + ", " + slot(1) + ", " + slot(2) + flags);
+            };
+            look();
+            for (std::size_t action = 0; action < actions.size(); ++action) {
+                // The same chances in both games, whatever the menu drew in between.
+                srand48(kChances + 100 * static_cast<long>(game) + static_cast<long>(action));
+                actions[action]();
+                look();
+                if (leaving && !sees("New Game")) {
+                    pressBack();
+                    EXPECT_EQ(screen(), "SceneMenu");
+                    open(mode);
+                    wait(2);
+                }
+            }
+            return seen;
+        };
+        const auto unbroken = play(false);
+        for (std::size_t action = 1; action < unbroken.size(); ++action) {
+            EXPECT_NE(unbroken[action], unbroken[action - 1]) << "action " << action - 1 << " does nothing";
+        }
+        EXPECT_EQ(play(true), unbroken);
+    }
 }
 
 TEST_F(Resuming, ACompetitorThatAContactPlacesIsFreeForItsTurnAsInTheUnbrokenGame) {
