@@ -624,14 +624,15 @@ TEST_F(Rescue, ABankruptcyLeftAndResumedIsTheSameBankruptcyWithTheSameOffer) {
     EXPECT_EQ(saved.rescuePackagesUsed, 1);
 }
 
-TEST_F(Ending, ABankruptcyResumedIsSoldLikeTheOneLeft) {
+TEST_F(Ending, ABankruptcyThatComesWhileThePlayerLeavesIsThereToSell) {
     play({.board = "s2 s2 . . c3 / . / . / . / . . . . c2", .score = 150, .money = 1});
-    swipe({0, 0}, {1, 0});
-    wait(2);
-    ASSERT_TRUE(sees("BANKRUPT"));
+    flick({0, 0}, {1, 0});
     pressBack();
+    ASSERT_EQ(screen(), "SceneMenu");
     open();
     wait(2);
+    EXPECT_TRUE(sees("BANKRUPT"));
+    EXPECT_EQ(money(), -1);
     choose("Sell Company");
     wait(kSaleSeconds);
     EXPECT_TRUE(sees("New Game"));
