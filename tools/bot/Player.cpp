@@ -1,6 +1,8 @@
 #include "tools/bot/Player.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <stdexcept>
 
 #include "Game/ContactList.h"
@@ -57,6 +59,18 @@ int statisticValue(const char* key) { return GameStatistics::getInstance().getVa
 
 void raise(int& record, int value) { record = std::max(record, value); }
 
+/// The state of the generator that all chance comes from.
+using Chances = std::array<unsigned short, 3>;
+
+Chances currentChances() {
+    Chances any{};
+    Chances current{};
+    const unsigned short* previous = seed48(any.data());
+    std::copy_n(previous, current.size(), current.begin());
+    seed48(current.data());
+    return current;
+}
+
 } // namespace
 
 Player::Player(drive::Driver& driver, const std::string& mode, Style style)
@@ -73,10 +87,13 @@ void Player::openGame() {
 }
 
 void Player::leaveAndReturn() {
+    // The menu and the new board draw from the generator, and the game goes on with the chances it had.
+    Chances chances = currentChances();
     _driver.back();
     _driver.wait(kFadeSeconds);
     if (drive::Driver::look().scene != "SceneMenu") throw std::runtime_error("the back key did not lead to the menu");
     openGame();
+    seed48(chances.data());
 }
 
 Result Player::play() {
@@ -87,8 +104,7 @@ Result Player::play() {
         takeNotes();
         const int turns = _result.moves + _result.calls;
         if (turns > kEndlessMoves) throw std::runtime_error("the game does not end");
-        // A bankrupt game is not saved, so leaving it would undo its last move.
-        if (_style.leaveEvery > 0 && turns % _style.leaveEvery == 0 && !isBankrupt()) leaveAndReturn();
+        if (_style.leaveEvery > 0 && turns % _style.leaveEvery == 0) leaveAndReturn();
     }
     finish();
 

@@ -33,7 +33,8 @@ struct Result {
 struct Style {
     /// Calls each contact at every chance, worth its price or not.
     bool eager = false;
-    /// Goes back to the menu after this many moves and calls, and then on with the saved game. 0 stays.
+    /// Goes back to the menu after this many moves and calls, also from a bankruptcy, and then on with the saved game
+    /// and the chances it had. 0 stays.
     int leaveEvery = 0;
 };
 

@@ -26,7 +26,8 @@ constexpr auto kUsage =
     "                     [--leave MOVES] [--clock SECONDS]\n"
     "Plays like an attentive casual player, with up to three contacts, named as in contacts.ini. It calls one when\n"
     "that is worth the price; with --eager, at every chance. With --leave it goes back to the menu after that many\n"
-    "moves and calls, and then on with the saved game. The same options give the same games.\n";
+    "moves and calls, and then on with the saved game and the chances it had, so that a game that comes back as it\n"
+    "was left ends as it would have without --leave. The same options give the same games.\n";
 
 /// More moves than any game lasts.
 constexpr double kEndlessGame = 10'000;
