@@ -69,35 +69,59 @@ void FinishedGame::record(const std::string& mode, const GameState& finalState, 
     GameState game = finalState;
     game.ending = GameState::Ending{
         .score = score, .marketValue = marketValue, .gamesBefore = kUnknownGames, .scoresBefore = kUnknownScores};
-    pending.push_back(FinishedGame(mode, std::move(game), false));
+    pending.push_back(FinishedGame(mode, std::move(game), Place::SavedGame, false));
     retryPending();
 }
 
 void FinishedGame::recordInterrupted() {
+    auto& savedGames = SaveGameManager::getInstance();
+    // The parked games ended before any that a saved game holds: a game is parked only behind parked ones.
+    for (auto& [mode, game] : savedGames.getParkedEndings()) {
+        pending.push_back(FinishedGame(mode, std::move(game), Place::Parked, true));
+    }
     for (const std::string mode : mode::kAll) {
         GameState game;
-        if (!SaveGameManager::getInstance().getGameStateForMode(mode, game) || !game.ending) continue;
-        pending.push_back(FinishedGame(mode, std::move(game), true));
+        if (!savedGames.getGameStateForMode(mode, game) || !game.ending) continue;
+        // Parked, but killed before its saved game went: one game, not two.
+        const auto twin = std::find_if(pending.rbegin(), pending.rend(),
+                                       [&](const FinishedGame& parked) { return parked.mode == mode; });
+        if (twin != pending.rend() && twin->game == game) {
+            twin->holdsSavedGame = true;
+            continue;
+        }
+        pending.push_back(FinishedGame(mode, std::move(game), Place::SavedGame, true));
     }
     retryPending();
 }
 
 void FinishedGame::retryPending() {
-    while (!pending.empty() && pending.front().complete()) pending.pop_front();
+    // While the parked games cannot be read, any game may have ended after one of them, and waits.
+    bool hasTurn = !SaveGameManager::getInstance().areParkedEndingsHeld();
+    for (auto next = pending.begin(); next != pending.end();) {
+        if (hasTurn && next->complete()) {
+            next = pending.erase(next);
+            continue;
+        }
+        if (!next->waitsParked(hasTurn)) return;
+        // Those that ended later count from its records, which no write reaches in this run.
+        hasTurn = false;
+        ++next;
+    }
 }
 
 bool FinishedGame::isPending(const std::string& mode) {
-    return std::ranges::any_of(pending, [&](const FinishedGame& game) { return game.mode == mode; });
+    return std::ranges::any_of(pending,
+                               [&](const FinishedGame& game) { return game.mode == mode && game.holdsSavedGame; });
 }
 
 bool FinishedGame::complete() {
-    auto& savedGames = SaveGameManager::getInstance();
+    // Its records are about to count from what it holds now, which the copy in its saved game may not.
+    if (place == Place::Parked && !freeSavedGame()) return false;
     takeWhatWasBefore();
     // Before any record, so that a launch after a kill finds what is missing rather than the game to play again. A
     // saved game that could not be read can hold no ending, and a launch would not find this one there: its records
     // are made all the same.
-    if (!isMarked) isMarked = savedGames.saveGameStateForMode(game, mode) != files::Outcome::Failed;
-    if (!isMarked) return false;
+    if (!keep()) return false;
 
     // The records change the settings and the main store more than once: each is written once, after them, and the
     // store's rewards before the challenges that paid them.
@@ -112,8 +136,53 @@ bool FinishedGame::complete() {
     GameStatistics::getInstance().save();
     GameManager::getInstance().saveState();
 
-    if (!isRecorded()) return false;
-    return savedGames.removeCurrentState(mode) != files::Outcome::Failed;
+    if (standing() != files::Outcome::Written) return false;
+    if (place == Place::Parked) return writeParked(nullptr, this) != files::Outcome::Failed;
+    return SaveGameManager::getInstance().removeCurrentState(mode) != files::Outcome::Failed;
+}
+
+bool FinishedGame::waitsParked(bool hadTurn) {
+    // A game that waits for a write that failed may be recorded at the next chance, and stays where it is.
+    if (hadTurn ? standing() != files::Outcome::Held : !keep()) return false;
+    return park() && freeSavedGame();
+}
+
+bool FinishedGame::keep() {
+    if (isKept) return true;
+    if (place == Place::Parked) return writeParked(nullptr, nullptr) == files::Outcome::Written;
+    isKept = SaveGameManager::getInstance().saveGameStateForMode(game, mode) != files::Outcome::Failed;
+    return isKept;
+}
+
+bool FinishedGame::park() {
+    // Only as its saved game holds it, so that a launch that finds it in both places knows it for one.
+    if (place == Place::Parked || !isKept) return place == Place::Parked;
+    if (writeParked(this, nullptr) != files::Outcome::Written) return false;
+    place = Place::Parked;
+    return true;
+}
+
+bool FinishedGame::freeSavedGame() {
+    // While it holds the game, no other game of the mode is saved there.
+    if (holdsSavedGame) {
+        holdsSavedGame = SaveGameManager::getInstance().removeCurrentState(mode) == files::Outcome::Failed;
+    }
+    return !holdsSavedGame;
+}
+
+files::Outcome FinishedGame::writeParked(const FinishedGame* joining, const FinishedGame* leaving) {
+    SaveGameManager::Endings endings;
+    for (const auto& ending : pending) {
+        if (&ending != leaving && (ending.place == Place::Parked || &ending == joining)) {
+            endings.emplace_back(ending.mode, ending.game);
+        }
+    }
+    const auto outcome = SaveGameManager::getInstance().saveParkedEndings(endings);
+    if (outcome != files::Outcome::Written) return outcome;
+    for (auto& ending : pending) {
+        if (ending.place == Place::Parked) ending.isKept = true;
+    }
+    return outcome;
 }
 
 void FinishedGame::takeWhatWasBefore() {
@@ -121,11 +190,11 @@ void FinishedGame::takeWhatWasBefore() {
     const auto& statistics = GameStatistics::getInstance();
     if (ending.gamesBefore == kUnknownGames && statistics.knowsValues()) {
         ending.gamesBefore = statistics.getValue(statistic::kGamesPlayed);
-        isMarked = false;
+        isKept = false;
     }
     if (ending.scoresBefore == kUnknownScores && HighscoreManager::getInstance().knowsScores(mode)) {
         ending.scoresBefore = fingerprintOfScores(mode);
-        isMarked = false;
+        isKept = false;
     }
 }
 
@@ -166,11 +235,26 @@ void FinishedGame::makeRecords() {
     if (isClassic) rewardClassicScore();
 }
 
-bool FinishedGame::isRecorded() const {
+files::Outcome FinishedGame::standing() const {
+    const auto of = [](bool isOnDisk, bool isHeld) {
+        if (isOnDisk) return files::Outcome::Written;
+        return isHeld ? files::Outcome::Held : files::Outcome::Failed;
+    };
+    const auto& highscores = HighscoreManager::getInstance();
+    const auto& statistics = GameStatistics::getInstance();
+    const auto& store = SecureData::getInstance();
+    const auto& achievements = GameManager::getInstance();
+    // A game of another mode makes no challenge's record.
     const bool isClassic = mode == mode::kClassic;
-    return isBestBoardWritten && HighscoreManager::getInstance().isOnDisk(mode) &&
-           GameStatistics::getInstance().isOnDisk() && Preferences::shared().isOnDisk() &&
-           SecureData::getInstance().isOnDisk() && (!isClassic || GameManager::getInstance().isStateOnDisk());
+    const std::array records{
+        of(isBestBoardWritten, !highscores.knowsBests() || SaveGameManager::getInstance().isHeld(mode::kBestGame)),
+        of(highscores.isOnDisk(mode), !highscores.knowsScores(mode)),
+        of(statistics.isOnDisk(), !statistics.knowsValues()),
+        of(Preferences::shared().isOnDisk(), Preferences::shared().isHeld()),
+        of(store.isOnDisk(), store.isHeld()),
+        of(!isClassic || achievements.isStateOnDisk(), achievements.isStateHeld()),
+    };
+    return std::ranges::max(records);
 }
 
 void FinishedGame::rewardClassicScore() {

@@ -126,6 +126,10 @@ files::Outcome GameManager::writeState() {
 
 bool GameManager::isStateOnDisk() const { return !stateChanged && files::isOnDisk(files::writablePath(kStateFile)); }
 
+bool GameManager::isStateHeld() const {
+    return files::isHeld(files::writablePath(kStateFile)) || SecureData::getInstance().isHeld();
+}
+
 void GameManager::retryFailedWrites() {
     files::catchUp();
     // A setting may have been changed without a flush.

@@ -19,6 +19,8 @@ public:
     void saveState();
     /// Whether the file holds the achievements' state: not while a change waits, nor while the file is held.
     bool isStateOnDisk() const;
+    /// Whether the state waits for a launch that can read its file, or the rewards', which go to the disk before it.
+    bool isStateHeld() const;
     /// Writes again whatever could not be written, in every store. At the end of every move and in the background.
     void retryFailedWrites();
 

@@ -1,5 +1,6 @@
 #include "services/SaveGameManager.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "Game/GameStategy.h"
@@ -25,11 +26,36 @@ constexpr std::size_t kFractionsBytes = 28 * sizeof(int);
 
 std::string pathFor(const std::string& mode) { return files::writablePath("gss_" + mode + ".sg"); }
 
+/// Its format tag, then each ending's mode and saved game, each after its length in bytes.
+std::string parkedPath() { return files::writablePath("endings.sg"); }
+constexpr int kParkedFormat = 1;
+
+void appendPiece(std::string& bytes, std::string_view piece) {
+    vmk::appendNumber(bytes, static_cast<int>(piece.size()));
+    bytes += piece;
+}
+
+/// Takes a piece that `appendPiece` wrote, if the bytes hold it whole.
+std::optional<std::string_view> takePiece(std::string_view& bytes) {
+    if (bytes.size() < sizeof(int)) return std::nullopt;
+    const int size = vmk::takeNumber<int>(bytes);
+    if (size < 0 || static_cast<std::size_t>(size) > bytes.size()) return std::nullopt;
+    const auto piece = bytes.substr(0, static_cast<std::size_t>(size));
+    bytes.remove_prefix(piece.size());
+    return piece;
+}
+
 const GameStategy& rulesOf(const std::string& mode) {
     if (mode == mode::kMonopol) return GameStategy::getMonopolStrategy();
     if (mode == mode::kTaxhaven) return GameStategy::getTaxhavenStrategy();
     if (mode == mode::kGlobalPlayer) return GameStategy::getGlobalPlayerStrategy();
     return GameStategy::getClassicStrategy();
+}
+
+/// Whether `state` is a game that the mode's rules can play.
+bool fitsRules(const GameState& state, const std::string& mode) {
+    const auto& rules = rulesOf(mode);
+    return state.fitsBoard(rules.width, rules.height) && state.level < std::ssize(rules.stoneLevels);
 }
 
 /// The integers of the header between the format tag and the reserved rest, in the order of the file.
@@ -86,10 +112,7 @@ bool SaveGameManager::hasStateForMode(const std::string& mode) const {
 
 bool SaveGameManager::getGameStateForMode(const std::string& mode, GameState& state) const {
     const auto saved = decode(files::read(pathFor(mode), kMaxFileBytes).value_or(""));
-    if (!saved) return false;
-
-    const auto& rules = rulesOf(mode);
-    if (!saved->fitsBoard(rules.width, rules.height) || saved->level >= std::ssize(rules.stoneLevels)) return false;
+    if (!saved || !fitsRules(*saved, mode)) return false;
     state = *saved;
     return true;
 }
@@ -97,6 +120,41 @@ bool SaveGameManager::getGameStateForMode(const std::string& mode, GameState& st
 files::Outcome SaveGameManager::removeCurrentState(const std::string& mode) const {
     return files::remove(pathFor(mode));
 }
+
+bool SaveGameManager::isHeld(const std::string& mode) const { return files::isHeld(pathFor(mode)); }
+
+SaveGameManager::Endings SaveGameManager::getParkedEndings() const {
+    const std::string file = files::read(parkedPath(), kMaxParkedBytes).value_or("");
+    std::string_view bytes = file;
+    if (bytes.size() < sizeof kParkedFormat || vmk::takeNumber<int>(bytes) != kParkedFormat) return {};
+
+    Endings endings;
+    while (!bytes.empty()) {
+        const auto mode = takePiece(bytes);
+        const auto game = takePiece(bytes);
+        // The mode names a file: only the modes' own names may do that.
+        if (!mode || !game || std::ranges::find(mode::kAll, *mode) == mode::kAll.end()) return {};
+        auto state = decode(*game);
+        if (!state || !state->ending || !fitsRules(*state, std::string(*mode))) return {};
+        endings.emplace_back(*mode, std::move(*state));
+    }
+    return endings;
+}
+
+files::Outcome SaveGameManager::saveParkedEndings(const Endings& endings) const {
+    if (endings.empty()) return files::remove(parkedPath());
+    std::string bytes;
+    vmk::appendNumber(bytes, kParkedFormat);
+    for (const auto& [mode, game] : endings) {
+        appendPiece(bytes, mode);
+        appendPiece(bytes, encode(game));
+    }
+    // A file that its launch would take for damaged would lose every ending in it.
+    if (bytes.size() > kMaxParkedBytes) return files::Outcome::Failed;
+    return files::replace(parkedPath(), bytes);
+}
+
+bool SaveGameManager::areParkedEndingsHeld() const { return files::isHeld(parkedPath()); }
 
 std::string SaveGameManager::encode(const GameState& state) {
     std::string bytes;

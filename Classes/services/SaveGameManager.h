@@ -4,16 +4,24 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Game/GameState.h"
 #include "engine/core/Files.h"
 
-/// Keeps one game in progress for each mode in the writable folder. A file that is damaged, or whose
-/// board or level the mode's rules do not have, counts as no saved game.
+/// Keeps one game in progress for each mode in the writable folder, and apart from them the ended games whose records
+/// wait for a file that could not be read. A file that is damaged, or whose board or level the mode's rules do not
+/// have, counts as no saved game.
 class SaveGameManager {
 public:
     /// The largest board with a whole level's competitors still to come takes about 1 kB; a longer file is damaged.
     static constexpr std::size_t kMaxFileBytes = 64 * 1024;
+    /// The endings of well over a thousand games. More do not join it, and wait in their modes' saved games.
+    static constexpr std::size_t kMaxParkedBytes = 1024 * 1024;
+
+    /// Ended games, each with its mode, in the order in which they ended.
+    using Endings = std::vector<std::pair<std::string, GameState>>;
 
     static SaveGameManager& getInstance();
 
@@ -24,6 +32,15 @@ public:
     /// Without a saved game this returns false and leaves `state` as it is.
     bool getGameStateForMode(const std::string& mode, GameState& state) const;
     engine::files::Outcome removeCurrentState(const std::string& mode) const;
+    /// Whether the mode's file is there but could not be read.
+    bool isHeld(const std::string& mode) const;
+
+    /// None without the file, or when any of it is not an ended game of a mode that keeps scores.
+    Endings getParkedEndings() const;
+    /// None removes the file.
+    engine::files::Outcome saveParkedEndings(const Endings& endings) const;
+    /// Whether the parked endings' file is there but could not be read, so that none of them is known.
+    bool areParkedEndingsHeld() const;
 
     /// The bytes of a saved-game file. An ending lies in the integers that games in progress use for what an ended game
     /// no longer needs.

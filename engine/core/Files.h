@@ -29,7 +29,7 @@ bool isHeld(const std::string& path);
 /// A missing asset is logged and reads as empty.
 std::string readAsset(std::string_view name);
 
-/// What became of a write.
+/// What became of a write, from the best to the worst, so that the worst of several is the greatest.
 enum class Outcome {
     Written,
     /// Not written, as the file is held: it waits for a launch that can read it.

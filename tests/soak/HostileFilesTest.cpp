@@ -33,6 +33,7 @@ constexpr const char* kStoredFiles[] = {"settings.xml",    "sssai.na",       "ss
 constexpr auto kDeadBoard = "s6 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0 / c0 c0 c0 c0 c0";
 /// How a child process tells what it has found.
 constexpr auto kNote = "note.txt";
+constexpr auto kPlayButton = "assets/menuUI/playButton.png";
 /// From the launch until the menu has come.
 constexpr double kIntroSeconds = 4;
 
@@ -219,15 +220,91 @@ TEST_P(HeldAtAGameOver, WhatItWouldHoldWaitsUntilItCanBeReadAndIsRecordedOnce) {
     }
 }
 
+/// A player who plays on after a game over while one of its records waits for a file that cannot be read.
+class PlayingOnWhileHeld : public HeldAtAGameOver {
+protected:
+    /// Sells the third game and starts the next, launches again and sells that and starts the one after it, with
+    /// `spoil` done first in both; then launches with every file readable, and tells what that launch finds.
+    Progress sellTwiceAndLaunch(const std::function<void()>& spoil) {
+        layVeteransFiles();
+        inEarlierProcess([&] {
+            spoil();
+            launchWithoutTips();
+            wait(kIntroSeconds);
+            sellAndPlayOn(748);
+        });
+        inEarlierProcess([&] {
+            spoil();
+            launchWithoutTips();
+            wait(kIntroSeconds);
+            open();
+            EXPECT_EQ(board(), readFile(kLeft)) << "the game left in the launch before";
+            sellAndPlayOn(1494);
+        });
+        inEarlierProcess([&] {
+            launchWithoutTips();
+            open();
+            EXPECT_EQ(board(), readFile(kLeft)) << "the game left in the launch before";
+            writeFile(kNote, progress::toText(progress::loaded()));
+        });
+        return progress::fromText(readFile(kNote));
+    }
+
+private:
+    /// The board of the game in progress that a launch leaves.
+    static constexpr auto kLeft = "left.txt";
+
+    /// Sells a game with no move left, starts a new one and makes a move, leaves it for the menu and comes back to it.
+    void sellAndPlayOn(int score) {
+        play({.board = kDeadBoard, .score = score});
+        tapOn(Localization::get("End Game"));
+        wait(kSaleSeconds);
+        choose(Localization::get("New Game"));
+        const std::string fresh = board();
+        swipe({2, 2}, {3, 2});
+        const std::string left = board();
+        ASSERT_NE(left, fresh) << "the move is not made";
+
+        pressBack();
+        wait(1);
+        ASSERT_EQ(screen(), "SceneMenu");
+        // Without its settings the game takes the player for a new one, whose Play opens the tutorial.
+        if (GetParam() == std::string("settings.xml")) {
+            open();
+        } else {
+            choose(kPlayButton);
+            choose(kPlayButton);
+        }
+        ASSERT_EQ(screen(), "SceneGame");
+        EXPECT_EQ(board(), left) << "the game in progress";
+        writeFile(kLeft, left);
+    }
+};
+
+TEST_P(PlayingOnWhileHeld, KeepsTheGameInProgressAndRecordsEachWaitingGameOnce) {
+    const Progress unspoiled = sellTwiceAndLaunch([] {});
+    ASSERT_THAT(unspoiled.at(progress::kLeaderboard), ::testing::StartsWith("Nameless 1500.000000; Nameless 754"));
+    const Progress found =
+        sellTwiceAndLaunch([&] { faults::spoilReading(path(GetParam()), faults::ReadFault::Refused); });
+    for (const auto& [name, value] : unspoiled) {
+        // A new game's tokens come at random; each launch has checked its own.
+        if (name == progress::kGame) continue;
+        if (name == progress::kMoneyTotal && GetParam() == std::string("ssstatistics.na")) continue;
+        EXPECT_EQ(found.at(name), value) << name;
+    }
+}
+
 /// A test's name for a file's.
 std::string nameOf(const ::testing::TestParamInfo<const char*>& info) {
     return fs::path(info.param).stem().string() + "_" + fs::path(info.param).extension().string().substr(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachFile, HostileFiles, ::testing::ValuesIn(kStoredFiles), nameOf);
-INSTANTIATE_TEST_SUITE_P(EachRecord, HeldAtAGameOver,
-                         ::testing::Values("settings.xml", "sssai.na", "ssstatistics.na", "gss_highest_score_save.sg",
-                                           "classic.qtb", "ac_save.xml"),
-                         nameOf);
+/// The files that a game over writes.
+const auto kRecords = ::testing::Values("settings.xml", "sssai.na", "ssstatistics.na", "gss_highest_score_save.sg",
+                                        "classic.qtb", "ac_save.xml");
+
+INSTANTIATE_TEST_SUITE_P(EachRecord, HeldAtAGameOver, kRecords, nameOf);
+INSTANTIATE_TEST_SUITE_P(EachRecord, PlayingOnWhileHeld, kRecords, nameOf);
 
 } // namespace

@@ -113,6 +113,15 @@ protected:
     std::function<void()> playOn;
     /// Whether the faults strike from the launch on, rather than from the deed on.
     bool cutsTheLaunch = false;
+    /// Done to the folder before each life of the deed, and before each launch after it.
+    std::function<void()> beforeEachLife;
+    std::function<void()> beforeNextLaunch;
+
+    /// The folder as each deed starts from it.
+    void layStart() {
+        for (const auto& file : fs::directory_iterator(options.dataFolder)) fs::remove(file);
+        for (const auto& [name, bytes] : _start) writeFile(name, bytes);
+    }
 
 private:
     void expectOldOrNew(const Progress& found) {
@@ -128,8 +137,8 @@ private:
 
     /// Returns the steps of the deed, unless it is killed.
     std::vector<std::string> live(const std::function<void()>& deed, int step) {
-        for (const auto& file : fs::directory_iterator(options.dataFolder)) fs::remove(file);
-        for (const auto& [name, bytes] : _start) writeFile(name, bytes);
+        layStart();
+        if (beforeEachLife) beforeEachLife();
 
         const auto life = [&] {
             const auto launch = [&] {
@@ -160,6 +169,7 @@ private:
 
     /// Also makes sure that nothing left lying about keeps that launch from saving.
     Progress nextLaunch(const std::function<void()>& beforeLooking) {
+        if (beforeNextLaunch) beforeNextLaunch();
         inEarlierProcess([&] {
             launchGame();
             if (beforeLooking) beforeLooking();
@@ -379,29 +389,59 @@ TEST_P(InterruptedWrites, AGameOverIsRecordedOnceAndPaysEachRewardOnceWhateverSt
     EXPECT_NE(before["achievement points_2"], after["achievement points_2"]);
 }
 
-TEST_P(InterruptedWrites, AGameOverThatWaitedForAnUnreadableFileIsRecordedOnceWhateverStepOfTheNextLaunchIsCut) {
+TEST_P(InterruptedWrites,
+       AGameOverThatWaitsForAnUnreadableFileIsRecordedOnceWhateverStepOfItsParkingOrOfItsRecordIsCut) {
     // The third game, sold while the statistics cannot be read: nobody can read a process's memory from its start.
     beginWith({.board = kDeadBoard, .score = 748});
     const std::string statistics = readFile("ssstatistics.na");
-    fs::remove(path("ssstatistics.na"));
-    fs::create_symlink("/proc/self/mem", path("ssstatistics.na"));
+    const auto hideStatistics = [&] {
+        fs::remove(path("ssstatistics.na"));
+        fs::create_symlink("/proc/self/mem", path("ssstatistics.na"));
+    };
+    const auto bringBackStatistics = [&] {
+        fs::remove(path("ssstatistics.na"));
+        writeFile("ssstatistics.na", statistics);
+    };
+    const auto sell = [&] {
+        tapOn(Localization::get("End Game"));
+        wait(kSaleSeconds);
+    };
+    // The launch that can read them counts the game and pays the third game's package.
+    const auto expectRecordedOnce = [&] {
+        EXPECT_EQ(after.at(progress::kGamesPlayed), "3");
+        EXPECT_EQ(after.at(kPackages), "6");
+        EXPECT_THAT(after.at(kLeaderboard), ::testing::StartsWith("Ada 754.000000; Grace 120.000000; Journalist"));
+    };
+
+    // The sale parks the game apart and frees its saved game.
+    beforeEachLife = hideStatistics;
+    beforeNextLaunch = bringBackStatistics;
+    playOn = [&] {
+        open();
+        // A game that comes back was never recorded.
+        if (sees(Localization::get("End Game"))) sell();
+    };
+    interrupt(sell, [](const Progress&) {});
+    expectRecordedOnce();
+    if (HasFailure()) return;
+
+    beforeEachLife = {};
+    beforeNextLaunch = {};
+    layStart();
+    hideStatistics();
     inEarlierProcess([&] {
         launchGame();
         open();
-        tapOn(Localization::get("End Game"));
-        wait(kSaleSeconds);
+        sell();
     });
-    fs::remove(path("ssstatistics.na"));
-    writeFile("ssstatistics.na", statistics);
+    bringBackStatistics();
+    ASSERT_FALSE(fs::exists(path("gss_classic.sg"))) << "the saved game is free";
     keepFolder();
 
-    // The launch that can read them counts the game and pays the third game's package.
     cutsTheLaunch = true;
     playOn = [] {};
     interrupt([] {}, [](const Progress&) {});
-    EXPECT_EQ(after.at(progress::kGamesPlayed), "3");
-    EXPECT_EQ(after.at(kPackages), "6");
-    EXPECT_THAT(after.at(kLeaderboard), ::testing::StartsWith("Ada 754.000000; Grace 120.000000; Journalist"));
+    expectRecordedOnce();
 }
 
 INSTANTIATE_TEST_SUITE_P(Kill, InterruptedWrites, ::testing::Values(faults::Kind::Kill));

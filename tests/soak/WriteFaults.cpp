@@ -30,7 +30,8 @@ public:
     void start(const fs::path& folder) {
         *this = {};
         for (const auto& entry : fs::directory_iterator(folder)) {
-            if (!entry.is_regular_file()) continue;
+            // A link that a test plants in a file's place is none of the game's writing, and a power cut leaves it.
+            if (entry.is_symlink() || !entry.is_regular_file()) continue;
             std::ifstream in(entry.path(), std::ios::binary);
             const std::string bytes{std::istreambuf_iterator<char>(in), {}};
             _names[entry.path().filename()] = _files.size();
@@ -152,7 +153,9 @@ bool isWatchedFolder(int descriptor) {
 [[noreturn]] void cutThePower() {
     armed = false;
     const View left = disk.afterPowerCut(armedKind == Kind::PowerCutUndoingRenames);
-    for (const auto& entry : fs::directory_iterator(watchedFolder)) fs::remove(entry);
+    for (const auto& entry : fs::directory_iterator(watchedFolder)) {
+        if (!entry.is_symlink() || left.contains(entry.path().filename())) fs::remove(entry);
+    }
     for (const auto& [name, bytes] : left) std::ofstream(watchedFolder / name, std::ios::binary) << bytes;
 
     if (const auto lost = disk.lostFile(left)) {
