@@ -62,8 +62,8 @@ private:
     GameState game;
     Place place;
     bool isKept;
-    /// Before it is marked there and after it is parked too: a kill between parking it and removing its saved game
-    /// leaves it in both places.
+    /// Its mode's saved game holds it, or the game before its sale, from the sale until that saved game is removed:
+    /// after it is parked, as a kill between the two leaves it in both places.
     bool holdsSavedGame;
     bool isBestBoardWritten = false;
 

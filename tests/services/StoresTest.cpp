@@ -186,6 +186,53 @@ TEST_F(SavedGames, AreWrittenAsLittleEndianIntegers) {
     EXPECT_TRUE(std::filesystem::is_empty(options.dataFolder));
 }
 
+TEST_F(SavedGames, ThatEndedAreParkedInOrderAndAParkedFileWithAnythingElseHoldsNone) {
+    SaveGameManager::Endings endings;
+    for (const int score : {310, 290}) {
+        game.ending = GameState::Ending{.score = score, .marketValue = 3, .gamesBefore = 4, .scoresBefore = -9};
+        endings.emplace_back("classic", game);
+    }
+    ASSERT_EQ(store.saveParkedEndings(endings), engine::files::Outcome::Written);
+    const std::string parked = readFile("endings.sg");
+    const std::string first = SaveGameManager::encode(endings[0].second);
+    EXPECT_EQ(parked.substr(0, 19), bytesOf({1, 7}) + "classic" + bytesOf({static_cast<int>(first.size())}));
+    EXPECT_TRUE(store.getParkedEndings() == endings);
+
+    const auto parkedFrom = [&](const std::string& bytes) {
+        writeFile("endings.sg", bytes);
+        return store.getParkedEndings();
+    };
+    // Cut anywhere but between two games, where it holds the first.
+    const std::size_t firstEnds = 19 + first.size();
+    for (std::size_t length = 1; length < parked.size(); ++length) {
+        if (length != firstEnds) {
+            EXPECT_THAT(parkedFrom(parked.substr(0, length)), IsEmpty()) << length;
+        }
+    }
+    EXPECT_THAT(parkedFrom(parked.substr(0, firstEnds)), ElementsAre(endings[0]));
+    EXPECT_THAT(parkedFrom(parked + "\0"s), IsEmpty());
+    EXPECT_THAT(parkedFrom(bytesOf({2}) + parked.substr(4)), IsEmpty()) << "a later format";
+    // A name that is no mode's could name any file, and the game removes a parked game's saved game by it.
+    GameState goingOn = game;
+    goingOn.ending.reset();
+    const std::string inPlay = SaveGameManager::encode(goingOn);
+    for (const std::string mode : {"../classic", "highest_score_save", "tutorial"}) {
+        const auto entry = bytesOf({static_cast<int>(mode.size())}) + mode + bytesOf({static_cast<int>(first.size())});
+        EXPECT_THAT(parkedFrom(bytesOf({1}) + entry + first), IsEmpty()) << mode;
+    }
+    EXPECT_THAT(parkedFrom(bytesOf({1, 7}) + "classic" + bytesOf({static_cast<int>(inPlay.size())}) + inPlay),
+                IsEmpty())
+        << "a game in progress";
+
+    // More than a launch would read stays out, and the file keeps what it had.
+    writeFile("endings.sg", parked);
+    endings.resize(SaveGameManager::kMaxParkedBytes / first.size() + 1, endings[0]);
+    EXPECT_EQ(store.saveParkedEndings(endings), engine::files::Outcome::Failed);
+    EXPECT_EQ(readFile("endings.sg"), parked);
+    EXPECT_EQ(store.saveParkedEndings({}), engine::files::Outcome::Written);
+    EXPECT_FALSE(std::filesystem::exists(path("endings.sg")));
+}
+
 TEST_F(SavedGames, AreReadWhateverTheTagAndTheReservedIntegers) {
     integers[0] = 0;
     integers[23] = integers[27] = 77;
