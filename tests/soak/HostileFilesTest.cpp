@@ -1,3 +1,4 @@
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "services/GameManager.h"
 #include "services/HighscoreManager.h"
 #include "services/Localization.h"
+#include "services/SaveGameManager.h"
 #include "services/SecureData.h"
 #include "services/SettingKeys.h"
 #include "tests/soak/Progress.h"
@@ -292,6 +294,43 @@ TEST_P(PlayingOnWhileHeld, KeepsTheGameInProgressAndRecordsEachWaitingGameOnce) 
         if (name == progress::kMoneyTotal && GetParam() == std::string("ssstatistics.na")) continue;
         EXPECT_EQ(found.at(name), value) << name;
     }
+}
+
+using ParkedGames = HostileFiles;
+
+TEST_F(ParkedGames, AGameLeftParkedAndInItsSavedGameIsRecordedOnceWhenTheParkedCanBeReadAndNotBefore) {
+    // As a kill leaves a game between its parking and the removal of its saved game, sold while neither the count of
+    // games nor the leaderboard could be read.
+    inEarlierProcess([&] {
+        launchWithoutTips();
+        GameState game = Position{.board = kDeadBoard, .score = 44}.toState();
+        game.ending =
+            GameState::Ending{.score = 50, .marketValue = 1, .gamesBefore = 1'000'000'000, .scoresBefore = INT_MIN};
+        auto& savedGames = SaveGameManager::getInstance();
+        ASSERT_EQ(savedGames.saveParkedEndings({{mode::kClassic, game}}), files::Outcome::Written);
+        ASSERT_EQ(savedGames.saveGameStateForMode(game, mode::kClassic), files::Outcome::Written);
+    });
+    const auto launch = [&](const std::function<void()>& spoil) {
+        inEarlierProcess([&] {
+            spoil();
+            launchWithoutTips();
+            open();
+            EXPECT_NE(board(), kDeadBoard) << "a finished game to play again";
+            writeFile(kNote, progress::toText(progress::loaded()));
+        });
+        return progress::fromText(readFile(kNote));
+    };
+
+    // Any game that ends after the parked ones waits for them, and so does this one, which may be one of them.
+    const Progress unknown = launch([&] { faults::spoilReading(path("endings.sg"), faults::ReadFault::Refused); });
+    EXPECT_EQ(unknown.at(progress::kGamesPlayed), "2");
+    EXPECT_THAT(unknown.at(progress::kLeaderboard), ::testing::StartsWith("Grace 120.000000; Broker"));
+    const Progress found = launch([] {});
+    EXPECT_EQ(found.at(progress::kGamesPlayed), "3");
+    EXPECT_THAT(found.at(progress::kLeaderboard),
+                ::testing::StartsWith("Grace 120.000000; Nameless 50.000000; Journalist"));
+    EXPECT_FALSE(fs::exists(path("endings.sg")));
+    EXPECT_FALSE(fs::exists(path("gss_classic.sg")));
 }
 
 /// A test's name for a file's.
