@@ -114,6 +114,10 @@ bool FinishedGame::isPending(const std::string& mode) {
                                [&](const FinishedGame& game) { return game.mode == mode && game.holdsSavedGame; });
 }
 
+void FinishedGame::removeGameInProgress(const std::string& mode) {
+    if (!isPending(mode)) SaveGameManager::getInstance().removeCurrentState(mode);
+}
+
 bool FinishedGame::complete() {
     // Its records are about to count from what it holds now, which the copy in its saved game may not.
     if (place == Place::Parked && !freeSavedGame()) return false;

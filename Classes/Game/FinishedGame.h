@@ -25,6 +25,8 @@ public:
     /// While a game is not wholly recorded, and not parked, its mode's saved game holds it and must not be removed or
     /// replaced.
     static bool isPending(const std::string& mode);
+    /// Removes the mode's game in progress, but not a finished game that its saved game holds until it is recorded.
+    static void removeGameInProgress(const std::string& mode);
 
 private:
     /// Where a launch finds it.

@@ -59,9 +59,7 @@ bool needsAdviceOnFusions() {
 
 void SceneGame::startNewGame() {
     GameStatistics::getInstance().save();
-    if (!FinishedGame::isPending(getGameModeString())) {
-        SaveGameManager::getInstance().removeCurrentState(getGameModeString());
-    }
+    FinishedGame::removeGameInProgress(getGameModeString());
     reset(true);
 
     auto& sounds = SoundManager::getInstance();

@@ -1,5 +1,6 @@
 #include "menu/PageSettings.h"
 
+#include "Game/FinishedGame.h"
 #include "Game/SceneTutorial.h"
 #include "engine/core/Preferences.h"
 #include "engine/draw/Sprite.h"
@@ -9,7 +10,6 @@
 #include "services/HighscoreManager.h"
 #include "services/Localization.h"
 #include "services/Modes.h"
-#include "services/SaveGameManager.h"
 #include "services/SettingKeys.h"
 #include "services/SoundManager.h"
 #include "services/Sounds.h"
@@ -158,7 +158,7 @@ void PageSettings::overlayViewEvent(OverlayView* overlay, const std::string& /*e
         if (isAboutScores) {
             HighscoreManager::getInstance().clearHigscoresForMode(name);
         } else {
-            SaveGameManager::getInstance().removeCurrentState(name);
+            FinishedGame::removeGameInProgress(name);
         }
     }
     rebuildMenu();

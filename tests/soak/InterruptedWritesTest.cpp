@@ -10,6 +10,7 @@
 
 #include "Game/ContactList.h"
 #include "Game/GameStatistics.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Preferences.h"
 #include "services/AchievementNames.h"
 #include "services/GameManager.h"
@@ -317,6 +318,38 @@ TEST_F(FailedWrites, AGameThatEndsOnAFullDiskIsKeptUntilItIsRecorded) {
     EXPECT_THAT(recorded.at(kLeaderboard), ::testing::StartsWith("Nameless 100.000000; Broker 0.000000"));
     EXPECT_EQ(recorded.at("games played"), "1");
     EXPECT_THAT(recorded.at(kGame), ::testing::StartsWith("\"(10, 9,"));
+}
+
+TEST_F(FailedWrites, ClearingTheGamesInProgressLeavesAFinishedGameThatIsStillToBeRecorded) {
+    const Progress found = liveThrough([&] {
+        play({.board = kDeadBoard, .score = 94});
+        // The finished game is marked in its saved game, and the disk is full from its first record on.
+        faults::arm(options.dataFolder, faults::Kind::FullDisk, "open classic.qtb.temp");
+        finish();
+        choose("New Game");
+        pressBack();
+        wait(1);
+        ASSERT_EQ(screen(), "SceneMenu");
+
+        // Two pages to the right of the main page, a long hold on its last button, and the choice to delete the
+        // games in progress.
+        for (int page = 0; page < 2; ++page) {
+            driver().swipe(options.size.at(0.8f, 0.5f), options.size.at(0.2f, 0.5f), 0.1);
+            wait(1);
+        }
+        const Vec2 button = find("CLEAR SCORES").value().centre();
+        driver().down(button);
+        Clock::sleep(0.7);
+        driver().frame();
+        driver().up(button);
+        wait(1);
+        choose("Clear the vulcano");
+        // Killed before there is room again.
+        std::fflush(nullptr);
+        _exit(EXIT_SUCCESS);
+    });
+    EXPECT_THAT(found.at(kLeaderboard), ::testing::StartsWith("Nameless 100.000000; Broker 0.000000"));
+    EXPECT_EQ(found.at("games played"), "1");
 }
 
 TEST_F(FailedWrites, TwoGamesThatEndOnAFullDiskAreBothRecordedInOrderOnceThereIsRoom) {
