@@ -12,18 +12,59 @@ CachedPart::~CachedPart() {
 }
 
 void CachedPart::drawTree(Renderer& renderer, const DrawState& state) {
-    if (_drawnByLayer || !isHeldIn(renderer)) Node::drawTree(renderer, state);
+    const Renderer::Mark from = renderer.mark();
+    // Where the layer may hold it, its place in the frame is noted whoever draws it, for the layer to judge by.
+    const bool placed = !_drawnByLayer && mayBeHeldIn(renderer);
+    if (placed) _held = !_covered;
+    if (_drawnByLayer || !placed || !_held) {
+        Node::drawTree(renderer, state);
+        if (_drawnByLayer || placed) _box = renderer.boxSince(from);
+    }
+    renderer.keepTogether(from, globalZ(), placed ? &_place : nullptr);
 }
 
-bool CachedPart::isHeldIn(const Renderer& renderer) {
+bool CachedPart::mayBeHeldIn(const Renderer& renderer) {
     if (!_layer || !renderer.drawsWindow() || !renderer.reaches(*_layer) || !renderer.reaches(*this)) return false;
-    // What a layer on the way or in the part draws, it keeps in its own picture, where this one would not be.
+    // What a layer on the way or in the part draws, it keeps in its own picture, where this one would not be; and where
+    // its layer lies in another, the frame cannot tell where the layer's picture is shown.
     bool inALayer = false;
     for (const Node* node = parent(); node; node = node->parent())
         inALayer |= dynamic_cast<const CachedLayer*>(node) != nullptr;
-    for (const Node* node = _layer; node; node = node->parent()) inALayer |= node == this;
+    for (const Node* node = _layer->parent(); node; node = node->parent())
+        inALayer |= node == this || dynamic_cast<const CachedLayer*>(node) != nullptr;
     if (inALayer && !std::exchange(_refused, true)) logLine("A cached part in a cached layer is drawn by its parent");
     return !inALayer;
+}
+
+bool CachedPart::judgePlace(const Renderer& renderer) {
+    if (!renderer.isNoted(_place) || !renderer.isNoted(_layer->_place)) return false;
+    _covered = wouldMoveOverAnything(renderer);
+    if (_covered && !std::exchange(_toldCovered, true))
+        logLine("A cached part that something drawn between it and its layer overlaps is drawn by its parent");
+    return _covered && _held;
+}
+
+bool CachedPart::wouldMoveOverAnything(const Renderer& renderer) const {
+    // Held, it is drawn right after the layer's children: after all that the frame draws between, and after those
+    // children too where its own place comes first.
+    const Renderer::Place& layer = _layer->_place;
+    const bool comesFirst = _place.sequence < layer.sequence;
+    if (comesFirst ? Renderer::overlap(_box, _layer->_contentBox) || renderer.overlapsAny(_place.end, layer.first, _box)
+                   : renderer.overlapsAny(layer.end, _place.first, _box))
+        return true;
+    // The layer holds its parts in the order in which they were included. Where two that overlap have their places the
+    // other way round, the later one is drawn there if it comes after the layer, and the earlier one if not. So just
+    // one of them goes, and it stays there as long as the other is held.
+    bool includedBefore = true;
+    for (const CachedPart* other : _layer->_parts) {
+        includedBefore &= other != this;
+        if (other == this || !other->_held || !renderer.isNoted(other->_place) || !Renderer::overlap(other->_box, _box))
+            continue;
+        const bool placedBefore = other->_place.sequence < _place.sequence;
+        const bool otherComesFirst = other->_place.sequence < layer.sequence;
+        if (placedBefore != includedBefore && (placedBefore ? !comesFirst : otherComesFirst)) return true;
+    }
+    return false;
 }
 
 void CachedPart::drawForLayer(Renderer& renderer) {
@@ -52,12 +93,32 @@ void CachedLayer::exclude(CachedPart* part) {
 void CachedLayer::drawTree(Renderer& renderer, const DrawState& state) {
     const Renderer::Mark from = renderer.mark();
     drawContent(renderer, state);
+    // The parts come after the children whatever their global Z, as they do where the parts' parents draw them.
+    renderer.keepTogether(from, globalZ());
+    const Rect content = renderer.boxSince(from);
+    const Renderer::Mark held = renderer.mark();
+    bool placed = false;
     for (CachedPart* part : _parts) {
+        placed |= part->mayBeHeldIn(renderer);
         if (part->isHeldIn(renderer)) part->drawForLayer(renderer);
     }
-    renderer.keepTogether(from, globalZ());
+    renderer.keepTogether(held, globalZ());
     if (!renderer.drawsWindow()) return;
 
+    showOrDraw(renderer, from);
+    if (!placed) return;
+    _contentBox = content;
+    renderer.keepTogether(from, globalZ(), &_place);
+    renderer.checkWhenGathered(*this);
+}
+
+bool CachedLayer::gatherAgain(const Renderer& renderer) {
+    bool again = false;
+    for (CachedPart* part : _parts) again |= part->judgePlace(renderer);
+    return again;
+}
+
+void CachedLayer::showOrDraw(Renderer& renderer, Renderer::Mark from) {
     const Size pixels = renderer.windowPixels();
     const bool fits = _picture && _picture->texture()->size() == pixels;
     if (fits && renderer.shows(from, _pictureLook)) {

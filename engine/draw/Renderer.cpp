@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <span>
 #include <tuple>
 
@@ -77,9 +78,19 @@ void Renderer::render(Node& root) {
     _gathering.root = &root;
     _gathering.drawsWindow = true;
     begin(_window);
-    root.visit(*this, _gathering.rootParent);
-    // Sorted among itself, under what is gathered after it.
-    keepTogether(from, 0);
+    // A check may find that a node drew what is not so in this frame; gathered again, the node draws otherwise.
+    for (bool again = true; again;) {
+        drop(from);
+        _checks.clear();
+        ++_gatherings;
+        root.visit(*this, _gathering.rootParent);
+        // Sorted among itself, under what is gathered after it.
+        keepTogether(from, 0);
+        notePlaces(from);
+        again = false;
+        for (Check* check : _checks) again |= check->gatherAgain(*this);
+    }
+    _checks.clear();
     _gathering.root = nullptr;
 }
 
@@ -189,12 +200,62 @@ void Renderer::endClip(int globalZ) {
     keepTogether({.polygon = first}, globalZ);
 }
 
-void Renderer::keepTogether(Mark from, int globalZ) {
+void Renderer::keepTogether(Mark from, int globalZ, Place* place) {
     sortPolygons(from.polygon);
     for (int i = from.polygon; i < std::ssize(_polygons); ++i) {
         _polygons[i].globalZ = globalZ;
         _polygons[i].order = i;
     }
+    if (!place || !_gathering.drawsWindow) return;
+    // It stands right after what it tells of, which stays together wherever that is sorted to.
+    const auto polygons = std::span(_polygons).subspan(from.polygon);
+    place->count = static_cast<int>(std::ranges::count(polygons, nullptr, &Polygon::place));
+    const int order = static_cast<int>(_polygons.size());
+    Polygon& stand = _polygons.emplace_back();
+    stand.globalZ = globalZ;
+    stand.order = order;
+    stand.place = place;
+}
+
+void Renderer::notePlaces(Mark from) {
+    int kept = from.polygon;
+    int sequence = 0;
+    for (Polygon& polygon : std::span(_polygons).subspan(from.polygon)) {
+        if (Place* place = polygon.place) {
+            place->first = kept - place->count;
+            place->end = kept;
+            place->sequence = sequence++;
+            place->gathering = _gatherings;
+        } else {
+            if (&polygon != &_polygons[kept]) _polygons[kept] = std::move(polygon);
+            ++kept;
+        }
+    }
+    _polygons.resize(kept);
+}
+
+bool Renderer::overlapsAny(int first, int end, const Rect& box) const {
+    const auto polygons = std::span(_polygons).subspan(first, end - first);
+    return std::ranges::any_of(polygons,
+                               [&](const Polygon& polygon) { return overlap(boxOf(std::span(&polygon, 1)), box); });
+}
+
+bool Renderer::overlap(const Rect& some, const Rect& other) {
+    return some.width > 0 && some.height > 0 && other.width > 0 && other.height > 0 && some.overlaps(other);
+}
+
+Rect Renderer::boxSince(Mark from) const { return boxOf(std::span(_polygons).subspan(from.polygon)); }
+
+Rect Renderer::boxOf(std::span<const Polygon> polygons) const {
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (const Polygon& polygon : polygons) {
+        for (const Vertex& corner : std::span(_corners).subspan(polygon.firstCorner, polygon.cornerCount)) {
+            low = glm::min(low, corner.position);
+            high = glm::max(high, corner.position);
+        }
+    }
+    return low.x < high.x && low.y < high.y ? Rect{low.x, low.y, high.x - low.x, high.y - low.y} : Rect{};
 }
 
 Renderer::QuadLook Renderer::lookOf(const Polygon& polygon) {

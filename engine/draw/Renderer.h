@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/draw/Image.h"
@@ -31,7 +32,7 @@ public:
 
     /// Starts a black frame in the window, with the view mapped to the pixels of `viewport`.
     void beginFrame(Rect viewport);
-    /// Adds `root` and all below it, sorted by global Z, over what is there.
+    /// Adds `root` and all below it, sorted by global Z, over what is there; again, where a `Check` asks for it.
     void render(Node& root);
     /// Lays a colour over the whole view.
     void fill(ColorF color);
@@ -75,8 +76,41 @@ public:
     /// values of their uniforms. The frame in the window is told by one as well.
     class Look;
     Mark mark() const { return {static_cast<int>(_polygons.size()), static_cast<int>(_corners.size())}; }
-    /// Sorts what was submitted since `from`, and keeps it together at `globalZ`.
-    void keepTogether(Mark from, int globalZ);
+    /// Where some quads lie in a frame of the window once it is gathered: from the `first` drawn up to `end`.
+    class Place {
+    public:
+        int first = 0;
+        int end = 0;
+        /// Orders the places in the frame, also those where nothing lies.
+        int sequence = 0;
+
+    private:
+        friend class Renderer;
+        long gathering = -1;
+        int count = 0;
+    };
+    /// Sorts what was submitted since `from`, and keeps it together at `globalZ`. In a frame of the window, `place`
+    /// then tells where that lies in the frame once it is gathered; with nothing submitted, where it would lie.
+    void keepTogether(Mark from, int globalZ, Place* place = nullptr);
+    /// Whether `place` tells where its quads lie in the frame as it is gathered now.
+    bool isNoted(const Place& place) const { return place.gathering == _gatherings; }
+    /// Whether a quad of the gathered frame, from the `first` drawn up to `end`, overlaps `box`.
+    bool overlapsAny(int first, int end, const Rect& box) const;
+    /// Around what was submitted since `from`; of no size where nothing was.
+    Rect boxSince(Mark from) const;
+    /// Whether two rectangles share some area, which one of no size never does.
+    static bool overlap(const Rect& some, const Rect& other);
+    /// What judges a frame of the window once it is gathered, before it is drawn.
+    class Check {
+    public:
+        /// Whether the frame is to be gathered again, as it showed something that the nodes would not draw so.
+        virtual bool gatherAgain(const Renderer& renderer) = 0;
+
+    protected:
+        ~Check() = default;
+    };
+    /// Has `check` judge the frame that is being gathered.
+    void checkWhenGathered(Check& check) { _checks.push_back(&check); }
     /// Whether what was submitted since `from` shows just what `look` shows. Sorted, as `keepTogether` leaves it.
     bool shows(Mark from, const Look& look) const;
     /// Makes `look` what was submitted since `from` shows.
@@ -143,6 +177,8 @@ private:
         ShaderState* shader = nullptr;
         bool blended = true;
         bool shrunk = false;
+        /// Only in a frame that is being gathered: where it stands, it is no quad but tells `place` where it is.
+        Place* place = nullptr;
     };
 
     /// The side of a line that a clip keeps.
@@ -191,6 +227,10 @@ private:
     void begin(const Surface& surface);
     void cutCorners(int firstCorner, const HalfPlane& side);
     void sortPolygons(int first);
+    /// Tells each place in the frame since `from` where it lies, and takes the quads that stood for the places out.
+    void notePlaces(Mark from);
+    /// Around the corners of `polygons`; of no size where they have none.
+    Rect boxOf(std::span<const Polygon> polygons) const;
     /// Moves what has been submitted since `from` to the end of `list`, in batches.
     void collect(Size area, DrawList& list, Mark from);
     /// Returns the number of draw calls.
@@ -199,12 +239,14 @@ private:
     Surface _window;
     Gathering _gathering;
     long _frame = 0;
+    long _gatherings = 0;
     int _drawCalls = 0;
 
     // These keep their capacity, so that a frame like the last one allocates nothing.
     std::vector<Polygon> _polygons;
     std::vector<Vertex> _corners;
     std::vector<Clip> _clips;
+    std::vector<Check*> _checks;
     DrawList _frameList;
     DrawList _targetList;
 

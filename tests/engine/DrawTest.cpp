@@ -30,6 +30,8 @@ void* operator new(std::size_t size) {
 namespace {
 
 constexpr Color kGrey{128, 128, 128};
+constexpr const char* kCoveredPart =
+    "A cached part that something drawn between it and its layer overlaps is drawn by its parent\n";
 
 class Drawing : public Canvas {
 protected:
@@ -230,6 +232,9 @@ TEST_F(Drawing, AFrameAtRestAllocatesNothing) {
     for (int i = 0; i < 50; ++i) clip->add(Sprite::create("red.png"))->setGlobalZ(i % 3);
     scene->add(make<Label>(Font::file(kGameFont, 40), "At rest"))->setPosition({200, 200});
     scene->add(make<ParticleSystem>(Emitter::explosion(20)))->setTexture(white());
+    auto* layer = scene->add(make<CachedLayer>());
+    layer->add(block(kBlue, {0, 400, 100, 100}));
+    layer->include(scene->add(make<CachedPart>()));
     wait(0.2);
     const auto frame = [this] {
         driver().frame();
@@ -448,6 +453,115 @@ TEST_F(Drawing, ATargetsPictureOfASubtreeHoldsTheCachedPartsInIt) {
     EXPECT_EQ(held.colorAt(100, 959 - 100), kGreen);
     layer->exclude(part);
     EXPECT_EQ(pixelsApart(held, drawnInto()), 0);
+}
+
+TEST_F(Drawing, ACachedPartThatSomethingDrawnBetweenItAndItsLayerOverlapsIsDrawnByItsParent) {
+    // The part is a picture of its own, so that a draw call tells whether the layer holds it.
+    const struct {
+        const char* place;
+        bool partFirst;
+        Rect sibling;
+        int drawCalls;
+    } places[] = {
+        {"a sibling over it, drawn after the layer", false, {150, 150, 100, 100}, 3},
+        {"a sibling under it, drawn before the layer", true, {150, 150, 100, 100}, 3},
+        {"a sibling beside it, drawn after the layer", false, {300, 300, 100, 100}, 2},
+        {"a sibling beside it, drawn before the layer", true, {300, 300, 100, 100}, 2},
+    };
+    LogCapture log;
+    for (const auto& [place, partFirst, sibling, calls] : places) {
+        scene = show();
+        auto* holder = make<Node>();
+        holder->setPosition({100, 100});
+        auto* part = holder->add(make<CachedPart>());
+        part->add(Sprite::create(quarters()))->setAnchor({0, 0});
+        auto* layer = make<CachedLayer>();
+        layer->add(block(kBlue));
+        for (Node* node : partFirst ? std::vector<Node*>{holder, block(kGrey, sibling), layer}
+                                    : std::vector<Node*>{layer, block(kGrey, sibling), holder})
+            scene->add(node);
+        layer->include(part);
+        for (int frame = 0; frame < 3; ++frame) {
+            driver().shot();
+            EXPECT_EQ(pixelsApartFromTheSceneDrawnDirectly(), 0) << place << ", frame " << frame;
+        }
+        EXPECT_EQ(drawCalls(), calls) << place;
+    }
+    EXPECT_EQ(log.text(), std::string(kCoveredPart) + kCoveredPart);
+}
+
+TEST_F(Drawing, CachedPartsIncludedInAnotherOrderThanTheyAreDrawnLookAsTheirParentsDrawThem) {
+    const struct {
+        const char* places;
+        std::function<std::vector<Node*>(Node* layer, Node* lower, Node* upper)> order;
+    } orders[] = {
+        {"both after the layer",
+         [](Node* layer, Node* lower, Node* upper) {
+             return std::vector{layer, lower, upper};
+         }},
+        {"both before it",
+         [](Node* layer, Node* lower, Node* upper) {
+             return std::vector{lower, upper, layer};
+         }},
+        {"on either side",
+         [](Node* layer, Node* lower, Node* upper) {
+             return std::vector{lower, layer, upper};
+         }},
+    };
+    for (const auto& [places, order] : orders) {
+        scene = show();
+        auto* layer = make<CachedLayer>();
+        layer->add(block(kBlue, {300, 300, 100, 100}));
+        // Each on a texture of its own, so that a draw call tells what the layer holds.
+        auto* lower = make<CachedPart>();
+        lower->add(Sprite::create(picture("grey.png", 100, 100, [](int, int) { return kGrey; })))
+            ->setPosition({150, 150});
+        auto* upper = make<CachedPart>();
+        upper->add(Sprite::create(quarters()))->setPosition({200, 200});
+        for (Node* node : order(layer, lower, upper)) scene->add(node);
+        layer->include(upper);
+        layer->include(lower);
+        for (int frame = 0; frame < 3; ++frame) {
+            driver().shot();
+            EXPECT_EQ(pixelsApartFromTheSceneDrawnDirectly(), 0) << places << ", frame " << frame;
+        }
+        EXPECT_EQ(drawCalls(), 2) << places << ": one of them held, and the other drawn by its parent";
+    }
+}
+
+TEST_F(Drawing, ACachedPartIsDrawnByItsParentWhileSomethingDrawnBetweenItAndItsLayerOverlapsIt) {
+    auto* layer = scene->add(make<CachedLayer>());
+    layer->add(block(kBlue));
+    auto* sibling = scene->add(block(kGrey, {300, 300, 100, 100}));
+    auto* holder = scene->add(make<Node>());
+    holder->setPosition({100, 100});
+    auto* part = holder->add(make<CachedPart>());
+    part->add(Sprite::create(quarters()))->setAnchor({0, 0});
+    layer->include(part);
+    driver().shot();
+    EXPECT_EQ(drawCalls(), 2) << "held";
+
+    // The draw calls tell whether the layer holds the part.
+    const struct {
+        Vec2 place;
+        const char* where;
+        int drawCalls;
+    } moves[] = {
+        {{150, 150}, "over the part", 3},
+        {{300, 300}, "beside it again", 2},
+    };
+    LogCapture log;
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [place, where, calls] : moves) {
+            sibling->setPosition(place);
+            driver().shot();
+            EXPECT_EQ(pixelsApartFromTheSceneDrawnDirectly(), 0) << where << ": in the frame in which it comes there";
+            driver().shot();
+            EXPECT_EQ(pixelsApartFromTheSceneDrawnDirectly(), 0) << where << ": in the next";
+            EXPECT_EQ(drawCalls(), calls) << where;
+        }
+    }
+    EXPECT_EQ(log.text(), kCoveredPart);
 }
 
 TEST_F(Drawing, ANodeDrawnIntoATargetWhileAFrameIsGatheredLeavesTheFrameAsItWas) {
