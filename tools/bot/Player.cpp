@@ -29,6 +29,8 @@ constexpr double kSwipeSeconds = 0.03;
 constexpr double kButtonSeconds = 1.5;
 constexpr double kSaleSeconds = 13;
 constexpr double kFadeSeconds = 0.6;
+/// Longer than a burst waits after a token has gone.
+constexpr double kAfterglowSeconds = 0.3;
 
 SceneGame* createGame(const std::string& name) {
     if (name == mode::kClassic) return SceneGame::create();
@@ -158,6 +160,9 @@ void Player::swipe(Gesture gesture) { _driver.swipe(placeOf(gesture.from), place
 
 void Player::settle() {
     while (!_field->isAtRest()) _driver.frame();
+    // Effects draw from the same chances as the rules. Had they not all come before the next turn, leaving, which
+    // ends them, would give the game that goes on other chances than the unbroken one.
+    _driver.wait(kAfterglowSeconds);
 }
 
 void Player::takeNotes() {
