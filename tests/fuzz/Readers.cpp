@@ -125,10 +125,14 @@ void readStore(const std::string& text) {
     store.addRescuePackage(1);
     require(store.getAmountOfRescuePackages() > 0, "a rescue package can be earned");
 
-    SecureData again("store.na");
+    SecureData kept("store.na");
+    require(kept.getAmountOfRescuePackages() == store.getAmountOfRescuePackages(), "what is earned is kept");
+
+    // Earning nothing new (the count is at its ceiling) writes nothing, so the file may still be the input.
+    store.saveToFile("written.na");
+    SecureData again("written.na");
     again.saveToFile("again.na");
-    require(again.getAmountOfRescuePackages() == store.getAmountOfRescuePackages(), "what is earned is kept");
-    require(isSameXml(scrambled(stored("store.na")), scrambled(stored("again.na"))), "a store survives a write");
+    require(isSameXml(scrambled(stored("written.na")), scrambled(stored("again.na"))), "a store survives a write");
 }
 
 // --- Settings
