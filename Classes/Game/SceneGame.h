@@ -182,6 +182,8 @@ private:
     void runInstantOperation(Operation operation);
     bool applyInstantOperation(Operation operation);
     void undoMove();
+    /// The undo goes back no further than the game as it is now.
+    void startUndoHere();
     bool hasContact(Operation operation) const;
     void showContactMessage(ContactMessage kind, int value);
     bool isUnlockConditionMet(const Contact& contact) const;
@@ -262,9 +264,12 @@ private:
     bool competitorsAchievementDone = false;
     std::vector<Contact*> contactsToUnlock;
 
-    /// The game after the latest move.
+    /// The game as last saved, after the latest move or the contact called since.
     GameState state;
-    /// The game before it, to which the undo contact returns.
+    /// The game as the latest move left it, without the contacts called since: the undo returns to it while the next
+    /// move is under way, and once that has ended it is the next `lastMoveState`.
+    GameState moveEndState;
+    /// The game as the move before the latest one left it, to which the undo contact returns.
     GameState lastMoveState;
     /// The game just before its sale.
     GameState finalState;

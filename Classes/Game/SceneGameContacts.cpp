@@ -101,9 +101,12 @@ bool SceneGame::applyInstantOperation(Operation operation) {
 
 void SceneGame::undoMove() {
     gameField->makeFlash(kWhite, 0.5f, {2, 2}, 1);
-    // A move that has not ended yet is in neither record.
-    loadFromSaveGame(gameField->hasMoveUnderWay() ? state : lastMoveState);
+    // A move that has not ended yet is in neither record. A contact called since the move that the undo returns to
+    // comes back with its price and its rest.
+    loadFromSaveGame(gameField->hasMoveUnderWay() ? moveEndState : lastMoveState);
 }
+
+void SceneGame::startUndoHere() { lastMoveState = moveEndState = state; }
 
 void SceneGame::madeUserMoveOperation(Operation operation) {
     if (operation == Operation::None) return;
@@ -117,6 +120,9 @@ void SceneGame::madeUserMoveOperation(Operation operation) {
     addPoints(-contact.getCost());
     deselectSlot();
     saveContactsWork();
+    // The game that the undo has returned to takes the place of the move it took back, with the undo's own price and
+    // rest.
+    if (operation == Operation::Undo) moveEndState = state;
 }
 
 void SceneGame::setShield(int moves) {

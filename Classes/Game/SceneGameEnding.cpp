@@ -162,7 +162,7 @@ void SceneGame::useRescuePackage() {
 
     // Neither leaving nor an undo may lead back to the debt.
     saveGame();
-    lastMoveState = state;
+    startUndoHere();
 }
 
 void SceneGame::grantRescuePackage() {

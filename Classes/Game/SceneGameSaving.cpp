@@ -87,9 +87,8 @@ void SceneGame::reset(bool restart) {
     gameField->setPosition(boardPosition);
     cancelContact();
 
-    // The undo contact goes back no further than this.
     loadStateToGameState(state);
-    lastMoveState = state;
+    startUndoHere();
 
     if (restart) {
         dropHeaderIn();
@@ -140,7 +139,7 @@ void SceneGame::restoreSavedGame() {
     // A game that has hardly begun goes on with the contacts chosen since, and is saved with them from now on.
     if (saved.score <= kOpeningScore) saved.contactIds = activeContactIDs();
     state = saved;
-    lastMoveState = saved;
+    startUndoHere();
     loadFromSaveGame(state);
     gameField->updateBackgroundColors();
     if (isClassic()) trackMarketValue();

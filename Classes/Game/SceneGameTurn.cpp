@@ -117,7 +117,7 @@ void SceneGame::endMove() {
         setGameState(State::Bankrupt);
     } else {
         // The further end of move that cash brings is not a move to undo.
-        if (gameField->hasMoveUnderWay()) lastMoveState = state;
+        if (gameField->hasMoveUnderWay()) lastMoveState = moveEndState;
         // The board has still to age its cash and grow its competitors, and a resumed game goes on from there.
         isSaveDue = true;
         if (isClassic()) checkClassicAchievements();
@@ -129,7 +129,10 @@ void SceneGame::endMove() {
 
 void SceneGame::moveSettled() {
     // A bankruptcy is saved with what each end of move after it does to the board, so that a resume meets it as it is.
-    if ((std::exchange(isSaveDue, false) && isInPlay()) || isAtBankruptcy()) saveGame();
+    if ((std::exchange(isSaveDue, false) && isInPlay()) || isAtBankruptcy()) {
+        saveGame();
+        moveEndState = state;
+    }
 }
 
 void SceneGame::countMoveDown() {

@@ -351,6 +351,40 @@ TEST_F(Contacts, UndoTakesBackOneMoveEvenBeforeItHasEnded) {
     }
 }
 
+TEST_F(Contacts, UndoGivesBackTheContactsCalledSinceThePreviousMove) {
+    // The shield moves nothing on the board, so its game is saved at once, and it costs 10 and rests 20 moves.
+    const struct {
+        const char* between;
+        bool moves;
+        double pause;
+    } cases[] = {{"nothing", false, 0}, {"a move", true, kMoveSeconds}, {"a move under way", true, 0}};
+    for (const auto& undo : cases) {
+        SCOPED_TRACE(undo.between);
+        play({.board = "s4", .contacts = {8, 15, -1}});
+        const std::string start = board();
+        const int startMoney = money();
+        swipe({0, 0}, {1, 0});
+        const std::string afterMove = board();
+        const int afterMoveMoney = money();
+        tapSlot(1);
+        ASSERT_EQ(slot(1), "clock 20");
+        if (undo.moves) flick({1, 0}, {2, 0});
+        wait(undo.pause);
+        tapSlot(0);
+
+        // With no move since the contact, the undo takes back the move before it.
+        const int undoneMoney = undo.moves ? afterMoveMoney : startMoney;
+        EXPECT_EQ(board(), undo.moves ? afterMove : start);
+        EXPECT_EQ(money(), undoneMoney - 10);
+        EXPECT_EQ(slot(0), "clock 10");
+        EXPECT_EQ(slot(1), "shield 10");
+        // The contact given back can be called again at once, and is charged again.
+        tapSlot(1);
+        EXPECT_EQ(slot(1), "clock 20");
+        EXPECT_EQ(money(), undoneMoney - 20);
+    }
+}
+
 TEST_F(Contacts, UndoTakesBackAMoveWhoseEndBroughtOrTookCash) {
     // In each game the first move ends the wait that the undo has after a launch.
     play({.board = "s4", .contacts = {8, -1, -1}, .moneySpawnCounter = 34});
