@@ -15,7 +15,7 @@ void CachedPart::drawTree(Renderer& renderer, const DrawState& state) {
     const Renderer::Mark from = renderer.mark();
     // Where the layer may hold it, its place in the frame is noted whoever draws it, for the layer to judge by.
     const bool placed = !_drawnByLayer && mayBeHeldIn(renderer);
-    if (placed) _held = !_covered;
+    if (placed) _held = isHeldIn(renderer);
     if (_drawnByLayer || !placed || !_held) {
         Node::drawTree(renderer, state);
         if (_drawnByLayer || placed) _box = renderer.boxSince(from);
@@ -26,14 +26,19 @@ void CachedPart::drawTree(Renderer& renderer, const DrawState& state) {
 bool CachedPart::mayBeHeldIn(const Renderer& renderer) {
     if (!_layer || !renderer.drawsWindow() || !renderer.reaches(*_layer) || !renderer.reaches(*this)) return false;
     // What a layer on the way or in the part draws, it keeps in its own picture, where this one would not be; and where
-    // its layer lies in another, the frame cannot tell where the layer's picture is shown.
-    bool inALayer = false;
-    for (const Node* node = parent(); node; node = node->parent())
-        inALayer |= dynamic_cast<const CachedLayer*>(node) != nullptr;
-    for (const Node* node = _layer->parent(); node; node = node->parent())
-        inALayer |= node == this || dynamic_cast<const CachedLayer*>(node) != nullptr;
-    if (inALayer && !std::exchange(_refused, true)) logLine("A cached part in a cached layer is drawn by its parent");
-    return !inALayer;
+    // its layer lies in another, the frame cannot tell where the layer's picture is shown. Inside a part, held or not,
+    // the part and its layer would stand among what that part draws, which is drawn elsewhere or into a picture when it
+    // is held: there, the part goes with what is around it.
+    const auto inACache = [](const Node* from) {
+        for (const Node* node = from; node; node = node->parent()) {
+            if (dynamic_cast<const CachedLayer*>(node) || dynamic_cast<const CachedPart*>(node)) return true;
+        }
+        return false;
+    };
+    const bool inside = inACache(parent()) || inACache(_layer->parent());
+    if (inside && !std::exchange(_refused, true))
+        logLine("A cached part in a cached layer or part is drawn by its parent");
+    return !inside;
 }
 
 bool CachedPart::judgePlace(const Renderer& renderer) {

@@ -15,12 +15,13 @@ class CachedLayer;
 /// what it draws together at its global Z.
 ///
 /// The layer draws it as its parent would, but right after the layer's own children and at the layer's global Z, and
-/// holds it only where that shows just what its parent would. A part inside a layer, around its own, or of a layer
-/// inside another, is never held. Nor is a part in a frame in which something drawn between the layer and the part's
-/// own place overlaps it (the layer's children too, where that place comes first), nor one of two overlapping parts
-/// that the layer would hold in the other order than their places have: that frame is gathered again with the part
-/// drawn by its parent, and so are the frames after it until one shows that the layer could hold it. Each part says
-/// once in the log why its parent draws it.
+/// holds it only where that shows just what its parent would. A part inside a layer or another part, around its own
+/// layer, or of a layer inside another layer or a part, is never held. Nor is a part in a frame in which something
+/// drawn between the layer and the part's own place overlaps it (the layer's children too, where that place comes
+/// first), nor one of two overlapping parts that the layer would hold in the other order than their places have: that
+/// frame is gathered again with the part drawn by its parent, and so are the frames after it until one shows that the
+/// layer could hold it. Where that would go on, as parts that would cover each other in turn can, the frame's last
+/// gathering has every part drawn by its parent. Each part says once in the log why its parent draws it.
 class CachedPart : public Node {
 public:
     ~CachedPart() override;
@@ -35,7 +36,7 @@ private:
     /// rendering.
     bool mayBeHeldIn(const Renderer& renderer);
     /// Whether the layer draws it in what `renderer` renders. The same all through one gathering of a frame.
-    bool isHeldIn(const Renderer& renderer) { return mayBeHeldIn(renderer) && !_covered; }
+    bool isHeldIn(const Renderer& renderer) { return mayBeHeldIn(renderer) && !_covered && renderer.mayGatherAgain(); }
     void drawForLayer(Renderer& renderer);
     /// Judges, in a frame as it is gathered, whether the layer could hold the part just as its parent draws it there,
     /// and whether the frame is to be gathered again for that.

@@ -4,10 +4,14 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <string>
 #include <tuple>
+#include <utility>
 
 #include <GLES2/gl2.h>
 #include <glm/common.hpp>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -78,17 +82,25 @@ void Renderer::render(Node& root) {
     _gathering.root = &root;
     _gathering.drawsWindow = true;
     begin(_window);
-    // A check may find that a node drew what is not so in this frame; gathered again, the node draws otherwise.
-    for (bool again = true; again;) {
+    // A check may find that a node drew what is not so in this frame; gathered again, the node draws otherwise. What
+    // one node draws otherwise may make another's wrong, and back, so the last time nothing is left for the checks.
+    for (int gathering = 1; gathering <= kMostGatherings; ++gathering) {
         drop(from);
         _checks.clear();
         ++_gatherings;
+        _gathering.mayGatherAgain = gathering < kMostGatherings;
         root.visit(*this, _gathering.rootParent);
         // Sorted among itself, under what is gathered after it.
         keepTogether(from, 0);
         notePlaces(from);
-        again = false;
+        bool again = false;
+        // Each is asked, also the last time, as it judges the frame for the next one too.
         for (Check* check : _checks) again |= check->gatherAgain(*this);
+        if (!again) break;
+        if (gathering + 1 == kMostGatherings && !std::exchange(_toldLastGathering, true)) {
+            logLine("A frame that its checks had gathered " + std::to_string(gathering) +
+                    " times is gathered once more without what they judge");
+        }
     }
     _checks.clear();
     _gathering.root = nullptr;
@@ -209,7 +221,7 @@ void Renderer::keepTogether(Mark from, int globalZ, Place* place) {
     if (!place || !_gathering.drawsWindow) return;
     // It stands right after what it tells of, which stays together wherever that is sorted to.
     const auto polygons = std::span(_polygons).subspan(from.polygon);
-    place->count = static_cast<int>(std::ranges::count(polygons, nullptr, &Polygon::place));
+    place->count = static_cast<int>(std::ranges::count_if(polygons, &Polygon::isQuad));
     const int order = static_cast<int>(_polygons.size());
     Polygon& stand = _polygons.emplace_back();
     stand.globalZ = globalZ;
@@ -221,7 +233,8 @@ void Renderer::notePlaces(Mark from) {
     int kept = from.polygon;
     int sequence = 0;
     for (Polygon& polygon : std::span(_polygons).subspan(from.polygon)) {
-        if (Place* place = polygon.place) {
+        if (!polygon.isQuad()) {
+            Place* place = polygon.place;
             place->first = kept - place->count;
             place->end = kept;
             place->sequence = sequence++;
@@ -269,22 +282,23 @@ Renderer::QuadLook Renderer::lookOf(const Polygon& polygon) {
 }
 
 bool Renderer::shows(Mark from, const Look& look) const {
-    if (std::ssize(_polygons) - from.polygon != std::ssize(look.quads)) return false;
+    auto quad = look.quads.begin();
     auto seen = look.corners.begin();
-    for (int i = from.polygon; i < std::ssize(_polygons); ++i) {
-        const Polygon& polygon = _polygons[i];
+    for (const Polygon& polygon : std::span(_polygons).subspan(from.polygon)) {
+        if (!polygon.isQuad()) continue;
         // As the looks agree, so do the numbers of corners.
-        if (lookOf(polygon) != look.quads[i - from.polygon]) return false;
+        if (quad == look.quads.end() || lookOf(polygon) != *quad++) return false;
         const auto corners = _corners.begin() + polygon.firstCorner;
         if (!std::equal(corners, corners + polygon.cornerCount, seen)) return false;
         seen += polygon.cornerCount;
     }
-    return true;
+    return quad == look.quads.end();
 }
 
 void Renderer::record(Mark from, Look& look) const {
     look.clear();
     for (const Polygon& polygon : std::span(_polygons).subspan(from.polygon)) {
+        if (!polygon.isQuad()) continue;
         look.quads.push_back(lookOf(polygon));
         const auto corners = _corners.begin() + polygon.firstCorner;
         look.corners.insert(look.corners.end(), corners, corners + polygon.cornerCount);
@@ -350,6 +364,7 @@ void Renderer::collect(Size area, DrawList& list, Mark from) {
 
     const Polygon* lead = nullptr;
     for (const Polygon& polygon : std::span(_polygons).subspan(from.polygon)) {
+        if (!polygon.isQuad()) continue;
         if (!lead || polygon.texture.get() != lead->texture || polygon.shader != lead->shader) {
             lead = &polygon;
             list.batches.push_back({.texture = polygon.texture, .shader = polygon.shader});

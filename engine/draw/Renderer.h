@@ -32,7 +32,8 @@ public:
 
     /// Starts a black frame in the window, with the view mapped to the pixels of `viewport`.
     void beginFrame(Rect viewport);
-    /// Adds `root` and all below it, sorted by global Z, over what is there; again, where a `Check` asks for it.
+    /// Adds `root` and all below it, sorted by global Z, over what is there; again, where a `Check` asks for it, up to
+    /// `kMostGatherings` times in all.
     void render(Node& root);
     /// Lays a colour over the whole view.
     void fill(ColorF color);
@@ -111,6 +112,11 @@ public:
     };
     /// Has `check` judge the frame that is being gathered.
     void checkWhenGathered(Check& check) { _checks.push_back(&check); }
+    /// How many times a frame is gathered at most. The last time, nothing that a check asks for is gathered again.
+    static constexpr int kMostGatherings = 8;
+    /// Whether a check may still have the frame that is being gathered gathered again. Where it may not, a node
+    /// draws nothing in it that a check would have to find right.
+    bool mayGatherAgain() const { return _gathering.mayGatherAgain; }
     /// Whether what was submitted since `from` shows just what `look` shows. Sorted, as `keepTogether` leaves it.
     bool shows(Mark from, const Look& look) const;
     /// Makes `look` what was submitted since `from` shows.
@@ -179,6 +185,9 @@ private:
         bool shrunk = false;
         /// Only in a frame that is being gathered: where it stands, it is no quad but tells `place` where it is.
         Place* place = nullptr;
+
+        /// Whether it is drawn, rather than standing for a place. Nothing that looks at quads sees the others.
+        bool isQuad() const { return place == nullptr; }
     };
 
     /// The side of a line that a clip keeps.
@@ -217,6 +226,7 @@ private:
         Rect bounds;
         Vec2 pixelsPerUnit{1, 1};
         bool drawsWindow = false;
+        bool mayGatherAgain = false;
         /// The clips from here on cut what is submitted; those before belong to a drawing that waits for this one.
         std::size_t firstClip = 0;
     };
@@ -240,6 +250,7 @@ private:
     Gathering _gathering;
     long _frame = 0;
     long _gatherings = 0;
+    bool _toldLastGathering = false;
     int _drawCalls = 0;
 
     // These keep their capacity, so that a frame like the last one allocates nothing.

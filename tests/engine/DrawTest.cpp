@@ -30,6 +30,7 @@ void* operator new(std::size_t size) {
 namespace {
 
 constexpr Color kGrey{128, 128, 128};
+constexpr const char* kNestedPart = "A cached part in a cached layer or part is drawn by its parent\n";
 constexpr const char* kCoveredPart =
     "A cached part that something drawn between it and its layer overlaps is drawn by its parent\n";
 
@@ -433,7 +434,7 @@ TEST_F(Drawing, ACachedPartLooksAsItsParentDrawsIt) {
         const Image direct = driver().shot();
         EXPECT_EQ(pixelsApart(held, direct), 0) << place;
     }
-    EXPECT_EQ(log.text(), "A cached part in a cached layer is drawn by its parent\n");
+    EXPECT_EQ(log.text(), kNestedPart);
 }
 
 TEST_F(Drawing, ATargetsPictureOfASubtreeHoldsTheCachedPartsInIt) {
@@ -562,6 +563,90 @@ TEST_F(Drawing, ACachedPartIsDrawnByItsParentWhileSomethingDrawnBetweenItAndItsL
         }
     }
     EXPECT_EQ(log.text(), kCoveredPart);
+}
+
+TEST_F(Drawing, WhatACachedPartHoldsOfOtherCachesLooksAsItsParentsDrawIt) {
+    // A part held by its layer, with another cache drawn inside it, under what the part draws after that.
+    const struct {
+        const char* inside;
+        std::function<void(CachedLayer* layer, CachedPart* outer, Node* inner)> build;
+    } cases[] = {
+        {"a part of the same layer, included after it",
+         [](CachedLayer* layer, CachedPart*, Node* inner) { layer->include(inner->add(make<CachedPart>())); }},
+        {"a part of the same layer, included before it",
+         [](CachedLayer* layer, CachedPart* outer, Node* inner) {
+             layer->exclude(outer);
+             layer->include(inner->add(make<CachedPart>()));
+             layer->include(outer);
+         }},
+        {"a part of another layer",
+         [this](CachedLayer*, CachedPart*, Node* inner) {
+             auto* other = scene->add(make<CachedLayer>());
+             other->add(block(kRed, {400, 800, 100, 100}));
+             other->include(inner->add(make<CachedPart>()));
+         }},
+        {"another layer, with a part elsewhere",
+         [this](CachedLayer*, CachedPart*, Node* inner) {
+             auto* other = inner->add(make<CachedLayer>());
+             auto* part = scene->add(make<CachedPart>());
+             part->add(block(kGreen, {400, 600, 100, 100}));
+             other->include(part);
+         }},
+    };
+    LogCapture log;
+    for (const auto& [inside, build] : cases) {
+        scene = show();
+        auto* layer = scene->add(make<CachedLayer>());
+        layer->add(block(kBlue));
+        auto* holder = scene->add(make<Node>());
+        holder->setPosition({100, 100});
+        auto* outer = holder->add(make<CachedPart>());
+        layer->include(outer);
+        outer->add(block(kGrey, {0, 0, 200, 200}));
+        auto* inner = outer->add(make<Node>());
+        outer->add(Sprite::create(quarters()))->place({0, 0}, {50, 50});
+        build(layer, outer, inner);
+        inner->children().back()->add(block(kRed, {25, 25, 100, 100}));
+        for (int frame = 0; frame < 3; ++frame) {
+            driver().shot();
+            EXPECT_EQ(pixelsApartFromTheSceneDrawnDirectly(), 0) << inside << ", frame " << frame;
+        }
+    }
+    EXPECT_EQ(log.text(), std::string(kNestedPart) + kNestedPart + kNestedPart + kNestedPart);
+}
+
+TEST_F(Drawing, CachedPartsThatWouldCoverEachOtherInTurnLookAsTheirParentsDrawThem) {
+    // Each part would be covered just while the other is drawn in its own place, between it and its layer: the one
+    // before its layer by the other's quads after it, the one after its layer by the other's quads before it.
+    auto* lastLayer = make<CachedLayer>();
+    lastLayer->add(block(kBlue, {400, 600, 100, 100}));
+    auto* firstLayer = scene->add(make<CachedLayer>());
+    firstLayer->add(block(kRed, {400, 800, 100, 100}));
+    // It starts over the second part, so that only the first is held.
+    auto* over = scene->add(block(kGrey, {200, 200, 100, 100}));
+    auto* firstHolder = scene->add(make<Node>());
+    auto* first = firstHolder->add(make<CachedPart>());
+    first->add(Sprite::create(quarters()))->setAnchor({0, 0});
+    auto* second = scene->add(make<Node>())->add(make<CachedPart>());
+    second->add(block(kGreen, {200, 200, 100, 100}));
+    scene->add(lastLayer);
+    lastLayer->include(first);
+    firstLayer->include(second);
+    LogCapture log;
+    const auto expectAsDrawnDirectly = [this](const char* when) {
+        for (int frame = 0; frame < 3; ++frame) {
+            driver().shot();
+            EXPECT_EQ(pixelsApartFromTheSceneDrawnDirectly(), 0) << when << ", frame " << frame;
+        }
+    };
+    expectAsDrawnDirectly("one part covered");
+
+    over->setVisible(false);
+    firstHolder->setPosition({150, 150});
+    expectAsDrawnDirectly("the parts over each other");
+    EXPECT_EQ(log.text(), std::string(kCoveredPart) + kCoveredPart + "A frame that its checks had gathered " +
+                              std::to_string(Renderer::kMostGatherings - 1) +
+                              " times is gathered once more without what they judge\n");
 }
 
 TEST_F(Drawing, ANodeDrawnIntoATargetWhileAFrameIsGatheredLeavesTheFrameAsItWas) {
