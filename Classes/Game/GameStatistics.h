@@ -24,7 +24,8 @@ constexpr const char* removalsOf(TokenType type) {
 
 } // namespace statistic
 
-/// Counters over all of the player's games. Changes live in memory until `save`.
+/// Counters over all of the player's games. Changes live in memory until `save`, which every save of a game runs
+/// first (`GameManager::saveProgress`), so that they are on the disk by the time the move that made them is.
 class GameStatistics {
 public:
     static GameStatistics& getInstance();

@@ -4,7 +4,6 @@
 
 #include "Game/ContactList.h"
 #include "Game/GameOverView.h"
-#include "Game/GameStatistics.h"
 #include "Game/PauseOverlay.h"
 #include "Game/ShareImage.h"
 #include "menu/SceneMenu.h"
@@ -131,7 +130,6 @@ void SceneGame::onKeyReleased(Key key) {
 
 void SceneGame::leaveToMenu() {
     gameOverView->confirmName();
-    GameStatistics::getInstance().save();
     saveGameAgain();
     leaveFor(SceneMenu::createScene(), ThemeHelper::ThemeColor("main"));
 }

@@ -74,7 +74,6 @@ void SceneGame::showPreGameOverScreen() {
     if (gamesPlayed() >= kGamesBeforeRescues && rescuePackagesUsed == 0) {
         slideInFromBelow(*rescueButton, rescueButtonPosition, 0.5f);
     }
-    GameStatistics::getInstance().save();
 }
 
 void SceneGame::didTapButton(UIButton* button) {

@@ -5,6 +5,7 @@
 #include "Game/FinishedGame.h"
 #include "Game/GameStatistics.h"
 #include "Game/SceneGame.h"
+#include "services/GameManager.h"
 #include "services/HighscoreManager.h"
 #include "services/Modes.h"
 #include "services/SaveGameManager.h"
@@ -103,6 +104,7 @@ void SceneGame::reset(bool restart) {
 void SceneGame::saveGame() {
     if (isTutorial()) return;
     loadStateToGameState(state);
+    GameManager::getInstance().saveProgress();
     // The saved game holds the game before this one until that is recorded.
     FinishedGame::retryPending();
     isGameUnsaved =

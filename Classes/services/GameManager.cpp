@@ -138,6 +138,11 @@ void GameManager::retryFailedWrites() {
     FinishedGame::retryPending();
 }
 
+void GameManager::saveProgress() {
+    GameStatistics::getInstance().save();
+    saveState();
+}
+
 void GameManager::saveEverything() {
     GameStatistics::getInstance().save();
     retryFailedWrites();

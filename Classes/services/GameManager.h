@@ -23,6 +23,10 @@ public:
     bool isStateHeld() const;
     /// Writes again whatever could not be written, in every store. At the end of every move and in the background.
     void retryFailedWrites();
+    /// Writes the stores that play changes and that do not write each change at once, if they hold a change: the
+    /// statistics and the achievements. With every save of a game, before it, so that a game on the disk never holds
+    /// a move whose counters are not.
+    void saveProgress();
 
     void AchievementUnlocked(vmk::Achievement* achievement, vmk::AchievementController* controller) override;
     void AchievementProgressChanged(vmk::Achievement* /*achievement*/,

@@ -618,6 +618,26 @@ TEST_F(Resuming, AGameGoesOnInANewProcessWithTheMoveThatWasUnderWay) {
     EXPECT_EQ(GameStatistics::getInstance().getValue(statistic::kMoneyTotal), 9);
 }
 
+TEST_F(Resuming, WhatMovesAndCallsAddToTheStoresOutlivesAKillWithThem) {
+    inKilledProcess([this] {
+        launchWithoutTips();
+        // Delay unlocks at 2500 earned, which the second fusion passes.
+        GameStatistics::getInstance().setValue(statistic::kMoneyTotal, 2495);
+        GameStatistics::getInstance().save();
+        play({.board = "s2 s2 / s2 s2 / s2 s2 / . / s9", .score = 150, .contacts = {16, -1, -1}});
+        for (int row = 0; row < 3; ++row) swipe({0, row}, {1, row});
+        // The bonus moves nothing on the board, and so ends no move.
+        tapSlot(0);
+        ASSERT_EQ(score(), 164);
+    });
+    launchGame();
+    open();
+    EXPECT_EQ(score(), 164) << "the saved game";
+    EXPECT_EQ(GameStatistics::getInstance().getValue(statistic::kMoneyTotal), 2495 + 9 + 5);
+    EXPECT_TRUE(ContactList::getInstance().getContactForID(static_cast<int>(Operation::Delay))->isUnlocked());
+    EXPECT_EQ(readFile("ac_save.xml"), GameManager::getInstance().getAC().getAchievementStates());
+}
+
 TEST_F(Resuming, TheCompetitorsChargeFromTheFirstMoveOn) {
     launchWithoutTips();
     play({.board = "s4 / c3 c3 c3"});

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -94,8 +95,7 @@ protected:
             ASSERT_EQ(found.size(), before.size());
             if (playOn) {
                 for (const auto& [name, value] : after) {
-                    // What moves add to the statistics waits for the game's end, and goes with a kill before it.
-                    if (name != kMoneyTotal) {
+                    if (!mayDiffer.contains(name)) {
                         EXPECT_EQ(found.at(name), value) << name;
                     }
                 }
@@ -112,6 +112,8 @@ protected:
     Progress before;
     Progress after;
     std::function<void()> playOn;
+    /// What the launch after a fault may find otherwise than the one after the deed without a fault.
+    std::set<std::string> mayDiffer;
     /// Whether the faults strike from the launch on, rather than from the deed on.
     bool cutsTheLaunch = false;
     /// Done to the folder before each life of the deed, and before each launch after it.
@@ -408,6 +410,9 @@ TEST_P(InterruptedWrites, AGameOverIsRecordedOnceAndPaysEachRewardOnceWhateverSt
         tapOn(Localization::get("End Game"));
         wait(kSaleSeconds);
     };
+    // What a sale adds to the money earned is written with the game's records, which a kill can cut from the mark
+    // that stands for them.
+    mayDiffer = {kMoneyTotal};
     playOn = [&] {
         open();
         // A game that comes back was never recorded.
@@ -446,7 +451,9 @@ TEST_P(InterruptedWrites,
         EXPECT_THAT(after.at(kLeaderboard), ::testing::StartsWith("Ada 754.000000; Grace 120.000000; Journalist"));
     };
 
-    // The sale parks the game apart and frees its saved game.
+    // The sale parks the game apart and frees its saved game. What it adds to the money earned is lost as in the
+    // test above.
+    mayDiffer = {kMoneyTotal};
     beforeEachLife = hideStatistics;
     beforeNextLaunch = bringBackStatistics;
     playOn = [&] {

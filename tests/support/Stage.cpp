@@ -1,6 +1,7 @@
 #include "tests/support/Stage.h"
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -60,18 +61,30 @@ Scene* Stage::show(Scene* scene) {
 }
 
 void Stage::inEarlierProcess(const std::function<void()>& life) {
-    ASSERT_FALSE(_driver) << "the game is running already";
+    ASSERT_EQ(inChildProcess(life, false), 0) << "the earlier process failed";
+}
+
+void Stage::inKilledProcess(const std::function<void()>& life) {
+    const int status = inChildProcess(life, true);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the killed process failed";
+}
+
+int Stage::inChildProcess(const std::function<void()>& life, bool killed) {
+    EXPECT_FALSE(_driver) << "the game is running already";
+    if (_driver) return -1;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         EXPECT_NO_THROW(life());
+        std::fflush(nullptr);
+        if (killed && !HasFailure()) std::raise(SIGKILL);
         _driver.reset();
         std::fflush(nullptr);
         _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     int status = -1;
     waitpid(child, &status, 0);
-    ASSERT_EQ(status, 0) << "the earlier process failed";
+    return status;
 }
 
 std::optional<Rect> Stage::find(const std::string& name) {

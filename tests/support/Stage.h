@@ -30,6 +30,9 @@ protected:
     engine::Scene* show(engine::Scene* scene = nullptr);
     /// Runs `life` in a child process on the same writable folder, as an earlier launch. Only before this one's.
     void inEarlierProcess(const std::function<void()>& life);
+    /// The same, but the process is killed once `life` has run: nothing is closed, sent to the background or saved on
+    /// the way out.
+    void inKilledProcess(const std::function<void()>& life);
 
     drive::Driver& driver() { return *_driver; }
     void wait(double seconds) { _driver->wait(seconds); }
@@ -76,6 +79,8 @@ protected:
 
 private:
     void launch(std::unique_ptr<engine::Application> application);
+    /// Returns how the child ended, as `waitpid` tells it.
+    int inChildProcess(const std::function<void()>& life, bool killed);
 
     std::unique_ptr<drive::Driver> _driver;
 };
