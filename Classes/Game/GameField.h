@@ -137,6 +137,10 @@ public:
     /// Something has acted on the board, and the end of its move has not yet been reported. Within the delegate's
     /// end of move: whether it ends such a move, rather than the further one that cash brings when it comes or goes.
     bool hasMoveUnderWay() const { return _moveUnderWay; }
+    /// Runs now the end of the move under way, and the further ends that cash brings, which would otherwise wait for
+    /// their animations; then shows every token as it is, in its cell. For a game that the system may end before its
+    /// next frame.
+    void endMoveAtOnce();
     void addMoney(int amount) { _delegate->addPoints(static_cast<float>(amount)); }
 
     // --- The supply

@@ -61,6 +61,26 @@ void GameField::scheduleEndMove(float seconds) {
     _endMoveTimer->run(sequence(delay(seconds), call([this] { endMove(); })));
 }
 
+void GameField::endMoveAtOnce() {
+    // An end of move may queue cash that comes or goes, whose execution calls for a further end.
+    while (!isAtRest()) {
+        executeCommands();
+        _endMoveTimer->stopActions();
+        endMove();
+    }
+    // Those on their way out are gone, and the others stand where the grid says, as they are.
+    for (const auto& child : std::vector(children())) {
+        auto* token = dynamic_cast<Token*>(child.get());
+        if (!token) continue;
+        if (!holds(token)) {
+            token->removeFromParent();
+            continue;
+        }
+        token->settle();
+        token->setPosition(getPointPostionForGridPos(token->getGridPos()));
+    }
+}
+
 void GameField::cancelMove() {
     _commandQueue = {};
     _endMoveTimer->stopActions();

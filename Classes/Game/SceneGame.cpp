@@ -70,7 +70,7 @@ void SceneGame::listenToEvents() {
     onEvent(event::kShareTwitter, [this] { shareTwitter(); });
     onEvent(event::kSavedShareImage, [this] { shareImageSaved(); });
     onEvent(event::kRescuePackagesChanged, [this] { rescuePackChanged(); });
-    onEvent(event::kShouldSave, [this] { saveGameAgain(); });
+    onEvent(event::kShouldSave, [this] { saveBeforeTheEnd(); });
 }
 
 void SceneGame::setGameState(State next) {

@@ -197,6 +197,9 @@ private:
     void saveGameAgain();
     /// What a contact has done, unless it has begun a move, which is saved at its end.
     void saveContactsWork();
+    /// In the background, and when the window closes, after which nothing may run: ends the move that the player has
+    /// made, whatever its animations still have to show, so that its end saves it.
+    void saveBeforeTheEnd();
     void restoreContacts(const GameHeader::ContactIDs& ids);
 
     // SceneGameEnding.cpp

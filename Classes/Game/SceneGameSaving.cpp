@@ -120,6 +120,12 @@ void SceneGame::saveContactsWork() {
     if (!gameField->hasMoveUnderWay()) saveGame();
 }
 
+void SceneGame::saveBeforeTheEnd() {
+    // The sale plays out on its own, and is recorded at its end.
+    if (!ending) gameField->endMoveAtOnce();
+    saveGameAgain();
+}
+
 void SceneGame::loadStateToGameState(GameState& record) {
     record.money = money;
     record.score = score;

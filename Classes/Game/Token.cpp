@@ -150,3 +150,9 @@ void Token::interrupt() {
     stopActions();
     setScale(1);
 }
+
+void Token::settle() {
+    interrupt();
+    body->stopActions();
+    updateVisuals();
+}

@@ -44,6 +44,8 @@ public:
     void updateVisuals();
     /// Stops the token's actions, without leaving it at the size that a pulse had reached.
     void interrupt();
+    /// Also ends what `become` keeps back, and so shows what the token is.
+    void settle();
 
     /// The ends of move that a growing competitor has counted towards its next value.
     int growthCounter = 0;

@@ -1,15 +1,47 @@
 #pragma once
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "Game/ColorScale.h"
 #include "Game/GameState.h"
+#include "engine/draw/Label.h"
 #include "engine/draw/SpriteSheets.h"
 #include "services/GameManager.h"
 #include "tests/support/BoardNotation.h"
 #include "tests/support/Stage.h"
+
+/// The number that a token shows; empty if it shows none.
+inline std::string numberOn(const Token& token) {
+    for (const auto& child : token.children()) {
+        const auto* label = dynamic_cast<const engine::Label*>(child.get());
+        if (label && label->isVisible()) return label->getString();
+    }
+    return "";
+}
+
+/// With those that are on their way out.
+inline int tokensOnScreen(const GameField& field) {
+    int count = 0;
+    for (const auto& child : field.children()) count += dynamic_cast<const Token*>(child.get()) ? 1 : 0;
+    return count;
+}
+
+/// Every token lies on its cell's centre at full size and shows its value, and none that has left is still shown.
+inline void expectTidy(const GameField& field) {
+    EXPECT_EQ(tokensOnScreen(field), field.getNumberOfToken()) << "tokens on the board and on their way out";
+    for (int i = 0; i < field.getNumberOfToken(); ++i) {
+        const auto& token = *field.getTokenAtIndex(i);
+        SCOPED_TRACE(notation::print(token.getDefine()) + " in " + notation::board(field));
+        EXPECT_EQ(token.position(), field.getPointPostionForGridPos(token.getGridPos()));
+        EXPECT_EQ(token.scaleX(), 1);
+        if (token.is(TokenType::Stock)) {
+            EXPECT_EQ(numberOn(token), std::to_string(std::llabs(token.getValue())));
+        }
+    }
+}
 
 /// A board of 500 x 500 alone on the stage, and a delegate that keeps book of what it reports.
 class Board : public Stage, public GameField::Delegate {
@@ -75,12 +107,7 @@ protected:
         field->loadFromGameState(state);
     }
 
-    /// With those that are on their way out.
-    int tokensOnScreen() const {
-        int count = 0;
-        for (const auto& child : field->children()) count += dynamic_cast<Token*>(child.get()) ? 1 : 0;
-        return count;
-    }
+    int tokensOnScreen() const { return ::tokensOnScreen(*field); }
 
     void addPoints(float amount) override { money += amount; }
     void updateNextToken() override { announced = next(); }

@@ -13,15 +13,6 @@ namespace {
 
 constexpr auto kOutline = "assets/sprites/selectionOutline.png";
 
-/// The number that a token shows; empty if it shows none.
-std::string numberOn(const Token& token) {
-    for (const auto& child : token.children()) {
-        const auto* label = dynamic_cast<const Label*>(child.get());
-        if (label && label->isVisible()) return label->getString();
-    }
-    return "";
-}
-
 /// The grid, the token list and the tokens' own cells tell the same story.
 void expectConsistent(const GameField& field) {
     int occupied = 0;
@@ -33,19 +24,6 @@ void expectConsistent(const GameField& field) {
         const auto* token = field.getTokenAtIndex(i);
         ASSERT_EQ(field.getTokenAtGridPos(token->getGridPos()), token);
         ASSERT_EQ(token->parent(), &field);
-    }
-}
-
-/// Every token lies on its cell's centre at full size, and shows its value.
-void expectTidy(const GameField& field) {
-    for (int i = 0; i < field.getNumberOfToken(); ++i) {
-        const auto& token = *field.getTokenAtIndex(i);
-        SCOPED_TRACE(notation::print(token.getDefine()) + " in " + notation::board(field));
-        EXPECT_EQ(token.position(), field.getPointPostionForGridPos(token.getGridPos()));
-        EXPECT_EQ(token.scaleX(), 1);
-        if (token.is(TokenType::Stock)) {
-            EXPECT_EQ(numberOn(token), std::to_string(std::llabs(token.getValue())));
-        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <bit>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include <gmock/gmock.h>
@@ -19,6 +21,7 @@
 #include "services/SaveGameManager.h"
 #include "services/SecureData.h"
 #include "services/SettingKeys.h"
+#include "tests/Game/Board.h"
 #include "tests/support/GameScreen.h"
 #include "ui/LabelHeader.h"
 #include "ui/ThemeHelper.h"
@@ -636,6 +639,78 @@ TEST_F(Resuming, WhatMovesAndCallsAddToTheStoresOutlivesAKillWithThem) {
     EXPECT_EQ(GameStatistics::getInstance().getValue(statistic::kMoneyTotal), 2495 + 9 + 5);
     EXPECT_TRUE(ContactList::getInstance().getContactForID(static_cast<int>(Operation::Delay))->isUnlocked());
     EXPECT_EQ(readFile("ac_save.xml"), GameManager::getInstance().getAC().getAchievementStates());
+}
+
+namespace {
+
+/// A fusion that pays 3, cash that expires at its end and so ends a further move, and a competitor that each end
+/// charges. The swap rests for two ends of move.
+const Position kFusionWithAFurtherEnd{.board = "s2 s2 . $0 / c1", .score = 150, .cooldowns = {2, 0, 0}};
+
+} // namespace
+
+TEST_F(Resuming, AMoveIsKeptWholeWhenTheGameGoesToTheBackgroundOrItsWindowClosesWhileTheMoveIsDrawn) {
+    const auto fuse = [this] {
+        launchWithoutTips();
+        play(kFusionWithAFurtherEnd);
+        flick({0, 0}, {1, 0});
+    };
+    // The integers of the saved game, which each life begins by laying out anew.
+    const auto saved = [this] {
+        const std::string bytes = readFile("gss_classic.sg");
+        std::vector<std::int32_t> integers(bytes.size() / sizeof(std::int32_t));
+        std::memcpy(integers.data(), bytes.data(), integers.size() * sizeof(std::int32_t));
+        return integers;
+    };
+    inEarlierProcess([&] {
+        fuse();
+        wait(1);
+    });
+    const auto unbroken = saved();
+
+    // A child process would take a failure of this one for its own, so each is compared once all have run.
+    inKilledProcess([&] {
+        fuse();
+        wait(0.1);
+        driver().background();
+    });
+    const auto killedInTheBackground = saved();
+    // Returning from a life closes its window.
+    inEarlierProcess([&] {
+        fuse();
+        wait(0.1);
+    });
+    const auto closed = saved();
+    EXPECT_EQ(killedInTheBackground, unbroken);
+    EXPECT_EQ(closed, unbroken);
+
+    launchGame();
+    open();
+    EXPECT_EQ(board(), "s1 s3 / c1");
+    EXPECT_EQ(score(), 153);
+    EXPECT_EQ(money(), 51);
+    EXPECT_EQ(slot(0), "swap 10");
+}
+
+TEST_F(Resuming, AMoveThatTheBackgroundHasEndedComesBackSettledAndEndsNoMoreWhenTheGameGoesOn) {
+    launchWithoutTips();
+    play(kFusionWithAFurtherEnd);
+    flick({0, 0}, {1, 0});
+    wait(0.1);
+    driver().background();
+    driver().foreground();
+    driver().frame();
+
+    expectTidy(field());
+    EXPECT_EQ(money(), 51);
+
+    wait(1);
+    EXPECT_EQ(board(), "s1 s3 / c1");
+    EXPECT_EQ(score(), 153);
+    EXPECT_EQ(money(), 51);
+    EXPECT_EQ(slot(0), "swap 10");
+    swipe({1, 0}, {2, 0});
+    EXPECT_EQ(money(), 49) << "a slide, and one competitor's charge";
 }
 
 TEST_F(Resuming, TheCompetitorsChargeFromTheFirstMoveOn) {
