@@ -56,7 +56,10 @@ int fingerprintOfScores(const std::string& mode) {
     return fingerprint(HighscoreManager::getInstance().getScoresFileForMode(mode));
 }
 
-void announce(const std::string& title, const std::string& text) {
+/// What a record has just changed in a store that cannot be read is made again, and announced, by the launch that can
+/// write it.
+void announce(const std::string& title, const std::string& text, bool isStoreHeld) {
+    if (isStoreHeld) return;
     UINotificationManager::getInstance().addNotificationToQueue(
         {.title = Localization::get(title), .text = Localization::get(text), .displayTime = 4, .delay = 1});
 }
@@ -234,7 +237,7 @@ void FinishedGame::makeRecords() {
     // Counted from the games before, which a damaged store may have at the largest number there is.
     if (knowsGamesBefore && ending.gamesBefore == kGamesForRescues - 1 &&
         SecureData::getInstance().addRescuePackageOnce(1, kRescuesReward)) {
-        announce("Rescue packages", "Unlocked");
+        announce("Rescue packages", "Unlocked", SecureData::getInstance().isHeld());
     }
     if (isClassic) rewardClassicScore();
 }
@@ -264,7 +267,9 @@ files::Outcome FinishedGame::standing() const {
 void FinishedGame::rewardClassicScore() {
     const int score = game.ending->score;
     for (const auto& unlock : kModeUnlocks) {
-        if (score >= unlock.score && setting::raiseOnce(unlock.key)) announce(unlock.title, "New Mode Unlocked");
+        if (score >= unlock.score && setting::raiseOnce(unlock.key)) {
+            announce(unlock.title, "New Mode Unlocked", Preferences::shared().isHeld());
+        }
     }
     // Counters take values, not steps, so setting them again changes nothing; and the best market value may have been
     // stored by a launch that was killed before its challenge was. Bests that stand in for unreadable ones are no

@@ -149,12 +149,20 @@ void GameManager::saveEverything() {
 }
 
 void GameManager::AchievementUnlocked(vmk::Achievement* achievement, vmk::AchievementController* /*controller*/) {
+    auto& store = SecureData::getInstance();
+    bool paysPackages = false;
+    bool paidNow = false;
     for (const auto& [name, value] : achievement->getRewardsArray()) {
         if (name != kRescueReward) continue;
-        SecureData::getInstance().addRescuePackageOnce(std::max(vmk::toInt(value), 0), achievement->getCommonID());
+        paysPackages = true;
+        paidNow = store.addRescuePackageOnce(std::max(vmk::toInt(value), 0), achievement->getCommonID()) || paidNow;
         sendEvent(event::kRescuePackagesChanged);
     }
 
+    // A challenge whose state cannot be stored is unlocked again by the launch that can store it, and announced once:
+    // then, or with the packages that it pays, which its banner promises.
+    const bool isNews = paysPackages ? paidNow && !store.isHeld() : !isStateHeld();
+    if (!isNews) return;
     if (achievement->shouldShowVendorBanner() && vmk::GameCenter::getInstance().isLoggedIn()) return;
     UINotificationManager::getInstance().addNotificationToQueue({.title = achievement->getTitle(),
                                                                  .text = Localization::get(achievement->getPostInfo()),

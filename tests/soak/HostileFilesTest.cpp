@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -184,9 +185,9 @@ TEST_P(HostileFiles, AnUnreadableOneIsLeftAsItIs) {
 /// One of the files that a game over writes, unreadable in the launch in which the game is sold.
 class HeldAtAGameOver : public HostileFiles {
 protected:
-    /// Sells the third game, which pays a rescue package and challenges, with `spoil` done first; then launches twice,
-    /// and tells what the second of these finds.
-    Progress sellAndLaunchTwice(const std::function<void()>& spoil) {
+    /// From the veteran's files, with `spoil` done first, launches and sells the third game, which pays a rescue
+    /// package and challenges, and lives through the sale with `during`.
+    void sellTheThirdGame(const std::function<void()>& spoil, const std::function<void()>& during) {
         layVeteransFiles();
         inEarlierProcess([&] {
             spoil();
@@ -195,8 +196,13 @@ protected:
             wait(kIntroSeconds);
             play({.board = kDeadBoard, .score = 748});
             tapOn(Localization::get("End Game"));
-            wait(kSaleSeconds);
+            during();
         });
+    }
+
+    /// Sells the third game; then launches twice, and tells what the second of these finds.
+    Progress sellAndLaunchTwice(const std::function<void()>& spoil) {
+        sellTheThirdGame(spoil, [&] { wait(kSaleSeconds); });
         inEarlierProcess([&] { launchGame(); });
         inEarlierProcess([&] {
             launchGame();
@@ -220,6 +226,67 @@ TEST_P(HeldAtAGameOver, WhatItWouldHoldWaitsUntilItCanBeReadAndIsRecordedOnce) {
         // A child process inherits a failure, and would report it as its own.
         if (HasFailure()) return;
     }
+}
+
+/// The banners of a game over and of the launch after it, with one of its files unreadable at the game over.
+class AnnouncedAtAGameOver : public HeldAtAGameOver {
+protected:
+    /// Each banner's text as it comes, in order, over the sale of the third game and over the next launch.
+    std::string bannersOfASaleAndTheNextLaunch(const std::function<void()>& spoil) {
+        sellTheThirdGame(spoil, [&] { writeFile(kNote, watchBanners(kSaleSeconds + kBannersSeconds)); });
+        const std::string seen = readFile(kNote) + "| ";
+        inEarlierProcess([&] {
+            launchWithoutTips();
+            writeFile(kNote, watchBanners(kBannersSeconds));
+        });
+        return seen + readFile(kNote);
+    }
+
+private:
+    /// Long enough for every banner that a game over queues.
+    static constexpr double kBannersSeconds = 20;
+
+    /// The texts that banners show as they come over `seconds`.
+    std::string watchBanners(double seconds) {
+        std::vector<std::string> texts{Localization::get("Unlocked"), Localization::get("New Mode Unlocked")};
+        for (const auto* achievement : GameManager::getInstance().getAC().getAchievementsArray()) {
+            texts.push_back(Localization::get(achievement->getPostInfo()));
+        }
+        std::string seen;
+        std::set<std::string> shown;
+        for (double time = 0; time < seconds; time += 0.25) {
+            wait(0.25);
+            std::set<std::string> now;
+            for (const auto& text : texts) {
+                if (sees(text)) now.insert(text);
+            }
+            for (const auto& text : now) {
+                if (!shown.contains(text)) seen += text + "; ";
+            }
+            shown = now;
+        }
+        return seen;
+    }
+};
+
+TEST_P(AnnouncedAtAGameOver, EachRewardAndUnlockIsAnnouncedOnceAndOnlyWhenItIsPaid) {
+    const std::string unspoiled = bannersOfASaleAndTheNextLaunch([] {});
+    ASSERT_THAT(unspoiled, ::testing::HasSubstr("A corner office! +1 rescue package"));
+    const std::string found =
+        bannersOfASaleAndTheNextLaunch([&] { faults::spoilReading(path(GetParam()), faults::ReadFault::Refused); });
+    // Unreadable, a file may move an announcement to the launch that can write what it announces.
+    const auto sorted = [](std::string text) {
+        std::erase(text, '|');
+        std::vector<std::string> banners;
+        for (std::string::size_type at = 0; (at = text.find_first_not_of(' ', at)) != std::string::npos;) {
+            const auto end = text.find("; ", at);
+            banners.push_back(text.substr(at, end - at));
+            at = end + 2;
+        }
+        std::ranges::sort(banners);
+        return banners;
+    };
+    EXPECT_EQ(sorted(found), sorted(unspoiled)) << found << "\nfor\n" << unspoiled;
 }
 
 /// A player who plays on after a game over while one of its records waits for a file that cannot be read.
@@ -345,5 +412,6 @@ const auto kRecords = ::testing::Values("settings.xml", "sssai.na", "ssstatistic
 
 INSTANTIATE_TEST_SUITE_P(EachRecord, HeldAtAGameOver, kRecords, nameOf);
 INSTANTIATE_TEST_SUITE_P(EachRecord, PlayingOnWhileHeld, kRecords, nameOf);
+INSTANTIATE_TEST_SUITE_P(EachRecord, AnnouncedAtAGameOver, kRecords, nameOf);
 
 } // namespace
