@@ -72,7 +72,14 @@ void FinishedGame::record(const std::string& mode, const GameState& finalState, 
     GameState game = finalState;
     game.ending = GameState::Ending{
         .score = score, .marketValue = marketValue, .gamesBefore = kUnknownGames, .scoresBefore = kUnknownScores};
-    pending.push_back(FinishedGame(mode, std::move(game), Place::SavedGame, false));
+    // The game was not saved where a game of its mode that ended before it waits, nor in a file that could not be read:
+    // it is parked at once.
+    const bool isInSavedGame = !isPending(mode) && !SaveGameManager::getInstance().isHeld(mode);
+    auto& ending = pending.emplace_back(
+        FinishedGame(mode, std::move(game), isInSavedGame ? Place::SavedGame : Place::Parked, false));
+    // Behind other games, marked finished before they are tried again, so that whatever they wait for, a kill does not
+    // bring it back to be sold again. A game that has its turn at once is marked with what it counts from.
+    if (pending.size() > 1 || SaveGameManager::getInstance().areParkedEndingsHeld()) ending.keep();
     retryPending();
 }
 
@@ -98,16 +105,16 @@ void FinishedGame::recordInterrupted() {
 }
 
 void FinishedGame::retryPending() {
-    // While the parked games cannot be read, any game may have ended after one of them, and waits.
+    // While a parked game may be unknown, any game may have ended after it, and waits.
     bool hasTurn = !SaveGameManager::getInstance().areParkedEndingsHeld();
     for (auto next = pending.begin(); next != pending.end();) {
         if (hasTurn && next->complete()) {
             next = pending.erase(next);
             continue;
         }
-        if (!next->waitsParked(hasTurn)) return;
-        // Those that ended later count from its records, which no write reaches in this run.
+        // Those that ended later count from its records, and wait for them.
         hasTurn = false;
+        next->park();
         ++next;
     }
 }
@@ -122,12 +129,10 @@ void FinishedGame::removeGameInProgress(const std::string& mode) {
 }
 
 bool FinishedGame::complete() {
-    // Its records are about to count from what it holds now, which the copy in its saved game may not.
-    if (place == Place::Parked && !freeSavedGame()) return false;
+    // Its records are about to count from what it holds now, which a copy in its saved game may not.
+    if (place == Place::Parked && !(keep() && freeSavedGame())) return false;
     takeWhatWasBefore();
-    // Before any record, so that a launch after a kill finds what is missing rather than the game to play again. A
-    // saved game that could not be read can hold no ending, and a launch would not find this one there: its records
-    // are made all the same.
+    // Before any record, so that a launch after a kill finds what is missing rather than the game to play again.
     if (!keep()) return false;
 
     // The records change the settings and the main store more than once: each is written once, after them, and the
@@ -143,49 +148,43 @@ bool FinishedGame::complete() {
     GameStatistics::getInstance().save();
     GameManager::getInstance().saveState();
 
-    if (standing() != files::Outcome::Written) return false;
-    if (place == Place::Parked) return writeParked(nullptr, this) != files::Outcome::Failed;
-    return SaveGameManager::getInstance().removeCurrentState(mode) != files::Outcome::Failed;
+    if (!files::landed(standing())) return false;
+    return files::landed(place == Place::Parked ? writeParked(this)
+                                                : SaveGameManager::getInstance().removeCurrentState(mode));
 }
 
-bool FinishedGame::waitsParked(bool hadTurn) {
-    // A game that waits for a write that failed may be recorded at the next chance, and stays where it is.
-    if (hadTurn ? standing() != files::Outcome::Held : !keep()) return false;
-    return park() && freeSavedGame();
+void FinishedGame::park() {
+    // Only from its mark in its saved game, so that a launch that finds it in both places knows it for one.
+    if (place == Place::SavedGame && keep()) {
+        place = Place::Parked;
+        isKept = false;
+    }
+    if (place == Place::Parked && keep()) freeSavedGame();
 }
 
 bool FinishedGame::keep() {
-    if (isKept) return true;
-    if (place == Place::Parked) return writeParked(nullptr, nullptr) == files::Outcome::Written;
-    isKept = SaveGameManager::getInstance().saveGameStateForMode(game, mode) != files::Outcome::Failed;
+    if (!isKept) {
+        isKept = files::landed(
+            place == Place::Parked ? writeParked() : SaveGameManager::getInstance().saveGameStateForMode(game, mode));
+    }
     return isKept;
-}
-
-bool FinishedGame::park() {
-    // Only as its saved game holds it, so that a launch that finds it in both places knows it for one.
-    if (place == Place::Parked || !isKept) return place == Place::Parked;
-    if (writeParked(this, nullptr) != files::Outcome::Written) return false;
-    place = Place::Parked;
-    return true;
 }
 
 bool FinishedGame::freeSavedGame() {
     // While it holds the game, no other game of the mode is saved there.
-    if (holdsSavedGame) {
-        holdsSavedGame = SaveGameManager::getInstance().removeCurrentState(mode) == files::Outcome::Failed;
-    }
+    if (holdsSavedGame) holdsSavedGame = !files::landed(SaveGameManager::getInstance().removeCurrentState(mode));
     return !holdsSavedGame;
 }
 
-files::Outcome FinishedGame::writeParked(const FinishedGame* joining, const FinishedGame* leaving) {
+files::Outcome FinishedGame::writeParked(const FinishedGame* leaving) {
     SaveGameManager::Endings endings;
     for (const auto& ending : pending) {
-        if (&ending != leaving && (ending.place == Place::Parked || &ending == joining)) {
+        if (ending.place == Place::Parked && &ending != leaving) {
             endings.emplace_back(ending.mode, ending.game);
         }
     }
     const auto outcome = SaveGameManager::getInstance().saveParkedEndings(endings);
-    if (outcome != files::Outcome::Written) return outcome;
+    if (!files::landed(outcome)) return outcome;
     for (auto& ending : pending) {
         if (ending.place == Place::Parked) ending.isKept = true;
     }
@@ -210,16 +209,7 @@ void FinishedGame::makeRecords() {
     auto& highscores = HighscoreManager::getInstance();
     const bool isClassic = mode == mode::kClassic;
 
-    // Without the best score, any game would look like the best.
-    if (!isBestBoardWritten && (!isClassic || highscores.knowsBests())) {
-        GameState board = game;
-        board.ending.reset();
-        // Once this game is among the bests, it is as good as the best, so this holds after a kill as well.
-        const bool isBest =
-            isClassic && std::cmp_greater_equal(ending.score, highscores.getHighscorePairForMode(mode).score);
-        isBestBoardWritten = !isBest || SaveGameManager::getInstance().saveGameStateForMode(board, mode::kBestGame) ==
-                                            files::Outcome::Written;
-    }
+    (void)writeBestBoard();
 
     const auto score = static_cast<unsigned>(ending.score);
     const auto marketValue = static_cast<unsigned>(ending.marketValue);
@@ -242,6 +232,27 @@ void FinishedGame::makeRecords() {
     if (isClassic) rewardClassicScore();
 }
 
+files::Outcome FinishedGame::writeBestBoard() const {
+    if (mode != mode::kClassic) return files::Outcome::Written;
+    auto& savedGames = SaveGameManager::getInstance();
+    const auto& highscores = HighscoreManager::getInstance();
+    // Without the best score, any game would look like the best.
+    if (!highscores.knowsBests() || savedGames.isHeld(mode::kBestGame)) return files::Outcome::Held;
+    // Once this game is among the bests, it is as good as the best, so this holds after its records as well.
+    if (std::cmp_less(game.ending->score, highscores.getHighscorePairForMode(mode).score)) {
+        return files::Outcome::Written;
+    }
+    GameState board = game;
+    board.ending.reset();
+    GameState best;
+    // As the file holds it.
+    if (savedGames.getGameStateForMode(mode::kBestGame, best) &&
+        SaveGameManager::decode(SaveGameManager::encode(board)) == best) {
+        return files::Outcome::Written;
+    }
+    return savedGames.saveGameStateForMode(board, mode::kBestGame);
+}
+
 files::Outcome FinishedGame::standing() const {
     const auto of = [](bool isOnDisk, bool isHeld) {
         if (isOnDisk) return files::Outcome::Written;
@@ -254,7 +265,7 @@ files::Outcome FinishedGame::standing() const {
     // A game of another mode makes no challenge's record.
     const bool isClassic = mode == mode::kClassic;
     const std::array records{
-        of(isBestBoardWritten, !highscores.knowsBests() || SaveGameManager::getInstance().isHeld(mode::kBestGame)),
+        writeBestBoard(),
         of(highscores.isOnDisk(mode), !highscores.knowsScores(mode)),
         of(statistics.isOnDisk(), !statistics.knowsValues()),
         of(Preferences::shared().isOnDisk(), Preferences::shared().isHeld()),

@@ -9,11 +9,12 @@
 
 /// Records a game that has been played to its end: the best board, the best values and the leaderboard's row, the
 /// count of games, the rewards and the modes that it unlocks. These lie in several files, and a kill or a full disk
-/// can stop the writing between any two of them. So the saved game is first replaced by the ended game, and removed
-/// only once every record is written; until then what failed is written again at every chance, and a launch that
-/// finds an ended game makes the records that are missing. Each record can tell whether it is there, so none is
-/// made twice. A record for a file that could not be read waits for a launch that can read it, and its game is parked
-/// apart meanwhile, so that its mode's saved game is free for the next game.
+/// can stop the writing between any two of them. So each ended game is first marked: its mode's saved game is replaced
+/// by the ended game, or, where that saved game is another's or cannot be read, the game is parked. The mark goes only
+/// once every record is written; until then what failed is written again at every chance, and a launch that finds an
+/// ended game makes the records that are missing. Each record can tell whether it is there, so none is made twice.
+/// Games are recorded in the order in which they ended, and a game that waits, for its own files or for those of the
+/// games before it, is parked, so that its mode's saved game is free for the next game.
 class FinishedGame {
 public:
     /// `finalState` is the game as its sale began, `score` what the sale made of it.
@@ -29,7 +30,7 @@ public:
     static void removeGameInProgress(const std::string& mode);
 
 private:
-    /// Where a launch finds it.
+    /// Where its mark lies: the ended game in its mode's saved game, or among the parked games.
     enum class Place { SavedGame, Parked };
 
     FinishedGame(std::string mode, GameState game, Place place, bool isKept)
@@ -39,21 +40,21 @@ private:
           isKept(isKept),
           holdsSavedGame(place == Place::SavedGame) {}
 
-    /// Returns whether every record is written.
+    /// Returns whether every record is written and its mark has gone.
     bool complete();
-    /// Whether it is parked, with its mode's saved game free, as it waits for files that this run cannot read: for its
-    /// own records when `hadTurn`, or else for those of the games before it.
-    bool waitsParked(bool hadTurn);
-    /// Writes it where it is kept, unless that holds it as it is now. Returns whether it does.
+    /// Moves its mark from its saved game to the parked games, so that the next game of its mode is saved there.
+    void park();
+    /// Writes its mark where it lies, unless that holds it as it is now. Returns whether it does.
     bool keep();
-    bool park();
     /// Returns whether its mode's saved game no longer holds it.
     bool freeSavedGame();
-    /// Writes the parked games, with `joining` after them and without `leaving`.
-    static engine::files::Outcome writeParked(const FinishedGame* joining, const FinishedGame* leaving);
+    /// Writes the parked games without `leaving`.
+    static engine::files::Outcome writeParked(const FinishedGame* leaving = nullptr);
     /// Takes what the stores held before the game from those that can tell, once its turn has come.
     void takeWhatWasBefore();
     void makeRecords();
+    /// Makes a classic game that is the best the best board, unless it is already.
+    engine::files::Outcome writeBestBoard() const;
     void rewardClassicScore();
     /// Whether each file that holds one of its records has it: held while the worst waits for a file that could not
     /// be read.
@@ -63,11 +64,11 @@ private:
     /// It has an ending.
     GameState game;
     Place place;
+    /// The disk holds its mark as it is now.
     bool isKept;
     /// Its mode's saved game holds it, or the game before its sale, from the sale until that saved game is removed:
     /// after it is parked, as a kill between the two leaves it in both places.
     bool holdsSavedGame;
-    bool isBestBoardWritten = false;
 
     /// Each game's records come after those of the games that ended before it, as they count from them.
     static std::deque<FinishedGame> pending;

@@ -107,9 +107,8 @@ void SceneGame::saveGame() {
     GameManager::getInstance().saveProgress();
     // The saved game holds the game before this one until that is recorded.
     FinishedGame::retryPending();
-    isGameUnsaved =
-        FinishedGame::isPending(getGameModeString()) ||
-        SaveGameManager::getInstance().saveGameStateForMode(state, getGameModeString()) == files::Outcome::Failed;
+    isGameUnsaved = FinishedGame::isPending(getGameModeString()) ||
+                    files::mustRetry(SaveGameManager::getInstance().saveGameStateForMode(state, getGameModeString()));
 }
 
 void SceneGame::saveGameAgain() {

@@ -114,13 +114,14 @@ void GameManager::saveState() {
 files::Outcome GameManager::writeState() {
     // A challenge is never stored as done before its reward.
     auto& rewards = SecureData::getInstance();
-    if (!rewards.isOnDisk() && !rewards.isHeld()) rewards.save();
+    if (rewards.isHeld()) return files::Outcome::Held;
+    if (!rewards.isOnDisk()) rewards.save();
     if (!rewards.isOnDisk()) return files::Outcome::Failed;
 
     std::string state = achievementController.getAchievementStates();
     if (state == storedState) return files::Outcome::Written;
     const auto outcome = files::replace(files::writablePath(kStateFile), state);
-    if (outcome == files::Outcome::Written) storedState = std::move(state);
+    if (files::landed(outcome)) storedState = std::move(state);
     return outcome;
 }
 

@@ -151,7 +151,7 @@ void HighscoreManager::loadElementScores(const std::string& mode) {
 bool HighscoreManager::saveScoresForMode(const std::string& mode) {
     if (!leaderBoards.contains(mode)) return false;
     const auto write = [this, mode] { return files::replace(pathFor(mode), leaderBoards.at(mode).toBytes()); };
-    return files::write(pathFor(mode), write, this) == files::Outcome::Written;
+    return files::landed(files::write(pathFor(mode), write, this));
 }
 
 bool HighscoreManager::isOnDisk(const std::string& mode) const { return files::isOnDisk(pathFor(mode)); }

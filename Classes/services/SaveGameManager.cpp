@@ -28,6 +28,8 @@ std::string pathFor(const std::string& mode) { return files::writablePath("gss_"
 
 /// Its format tag, then each ending's mode and saved game, each after its length in bytes.
 std::string parkedPath() { return files::writablePath("endings.sg"); }
+/// The same for the games that end while the parked games' file cannot be read, which end after those.
+std::string parkedLaterPath() { return files::writablePath("endings_later.sg"); }
 constexpr int kParkedFormat = 1;
 
 void appendPiece(std::string& bytes, std::string_view piece) {
@@ -124,8 +126,49 @@ files::Outcome SaveGameManager::removeCurrentState(const std::string& mode) cons
 bool SaveGameManager::isHeld(const std::string& mode) const { return files::isHeld(pathFor(mode)); }
 
 SaveGameManager::Endings SaveGameManager::getParkedEndings() const {
-    const std::string file = files::read(parkedPath(), kMaxParkedBytes).value_or("");
-    std::string_view bytes = file;
+    const auto read = [](const std::string& path) {
+        return decodeParked(files::read(path, kMaxParkedBytes).value_or(""));
+    };
+    auto endings = read(parkedPath());
+    const auto later = read(parkedLaterPath());
+    const bool canJoin =
+        files::exists(parkedLaterPath()) && !files::isHeld(parkedPath()) && !files::isHeld(parkedLaterPath());
+    // A kill after the joined file is written and before the later one goes leaves the later games at the end of both.
+    if (canJoin && later.size() <= endings.size() && std::equal(later.rbegin(), later.rend(), endings.rbegin())) {
+        (void)files::remove(parkedLaterPath());
+        return endings;
+    }
+    endings.insert(endings.end(), later.begin(), later.end());
+    // Once both can be read they become one file, the later games after the others.
+    if (canJoin && files::landed(saveParkedEndingsIn(parkedPath(), endings))) {
+        (void)files::remove(parkedLaterPath());
+    }
+    return endings;
+}
+
+files::Outcome SaveGameManager::saveParkedEndings(const Endings& endings) const {
+    if (!files::isHeld(parkedPath())) {
+        // Until the later games have joined the others, the file that holds them holds the last.
+        if (files::exists(parkedLaterPath())) return files::Outcome::Held;
+        return saveParkedEndingsIn(parkedPath(), endings);
+    }
+    // What the file holds that cannot be read ended before these.
+    return saveParkedEndingsIn(parkedLaterPath(), endings);
+}
+
+files::Outcome SaveGameManager::saveParkedEndingsIn(const std::string& path, const Endings& endings) {
+    if (endings.empty()) return files::remove(path);
+    const std::string bytes = encodeParked(endings);
+    // A file that its launch would take for damaged would lose every ending in it.
+    if (bytes.size() > kMaxParkedBytes) return files::Outcome::Failed;
+    return files::replace(path, bytes);
+}
+
+bool SaveGameManager::areParkedEndingsHeld() const {
+    return files::isHeld(parkedPath()) || files::exists(parkedLaterPath());
+}
+
+SaveGameManager::Endings SaveGameManager::decodeParked(std::string_view bytes) {
     if (bytes.size() < sizeof kParkedFormat || vmk::takeNumber<int>(bytes) != kParkedFormat) return {};
 
     Endings endings;
@@ -141,20 +184,15 @@ SaveGameManager::Endings SaveGameManager::getParkedEndings() const {
     return endings;
 }
 
-files::Outcome SaveGameManager::saveParkedEndings(const Endings& endings) const {
-    if (endings.empty()) return files::remove(parkedPath());
+std::string SaveGameManager::encodeParked(const Endings& endings) {
     std::string bytes;
     vmk::appendNumber(bytes, kParkedFormat);
     for (const auto& [mode, game] : endings) {
         appendPiece(bytes, mode);
         appendPiece(bytes, encode(game));
     }
-    // A file that its launch would take for damaged would lose every ending in it.
-    if (bytes.size() > kMaxParkedBytes) return files::Outcome::Failed;
-    return files::replace(parkedPath(), bytes);
+    return bytes;
 }
-
-bool SaveGameManager::areParkedEndingsHeld() const { return files::isHeld(parkedPath()); }
 
 std::string SaveGameManager::encode(const GameState& state) {
     std::string bytes;

@@ -35,11 +35,13 @@ public:
     /// Whether the mode's file is there but could not be read.
     bool isHeld(const std::string& mode) const;
 
-    /// None without the file, or when any of it is not an ended game of a mode that keeps scores.
+    /// Those that can be read, in order. The games that ended while the parked games' file could not be read wait in a
+    /// file of their own, which joins that one at the first launch that reads both.
     Endings getParkedEndings() const;
-    /// None removes the file.
+    /// Every parked ending that is known. None removes the file.
     engine::files::Outcome saveParkedEndings(const Endings& endings) const;
-    /// Whether the parked endings' file is there but could not be read, so that none of them is known.
+    /// Whether a parked ending may be unknown: the parked games' file is there but could not be read, or the later
+    /// games have not joined it. Any game may have ended after one of those.
     bool areParkedEndingsHeld() const;
 
     /// The bytes of a saved-game file. An ending lies in the integers that games in progress use for what an ended game
@@ -48,7 +50,12 @@ public:
     /// Nothing, unless `bytes` are exactly one playable game. Where older files hold zeros, a value that play cannot
     /// make reads as the zero.
     static std::optional<GameState> decode(std::string_view bytes);
+    /// None when any of it is not an ended game of a mode that keeps scores.
+    static Endings decodeParked(std::string_view bytes);
+    static std::string encodeParked(const Endings& endings);
 
 private:
     SaveGameManager() = default;
+
+    static engine::files::Outcome saveParkedEndingsIn(const std::string& path, const Endings& endings);
 };

@@ -196,7 +196,7 @@ Outcome remove(const std::string& path) {
 Outcome write(const std::string& path, const Writer& writer, const void* owner) {
     const Outcome outcome = writer();
     const auto behind = findBehind(path);
-    if (outcome == Outcome::Written) {
+    if (landed(outcome)) {
         if (behind != filesBehind.end()) filesBehind.erase(behind);
     } else if (behind != filesBehind.end()) {
         *behind = {path, writer, owner};

@@ -38,6 +38,11 @@ enum class Outcome {
     Failed,
 };
 
+/// Whether the disk holds what was written. Nothing else counts as kept: a held file holds what it held before.
+constexpr bool landed(Outcome outcome) { return outcome == Outcome::Written; }
+/// Whether the write is to be made again in this run. A held one waits for the next launch, which can read the file.
+constexpr bool mustRetry(Outcome outcome) { return outcome == Outcome::Failed; }
+
 /// Writes `path` + ".temp", syncs it, renames it to `path` and syncs the folder, so that after a power cut `path`
 /// holds the old bytes or the new, whole. Never writes through a link or into another's file; a folder that stands at
 /// either name goes when it is empty and is moved aside whole otherwise. A failure is logged and keeps the old file.

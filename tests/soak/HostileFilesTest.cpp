@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
+#include "Game/ContactList.h"
 #include "Game/GameStatistics.h"
 #include "engine/core/Preferences.h"
 #include "services/GameManager.h"
@@ -365,14 +366,19 @@ TEST_P(PlayingOnWhileHeld, KeepsTheGameInProgressAndRecordsEachWaitingGameOnce) 
 
 using ParkedGames = HostileFiles;
 
+/// A classic game sold while neither the count of games nor the leaderboard could be read.
+GameState endedWhileNothingCouldBeRead() {
+    GameState game = Position{.board = kDeadBoard, .score = 44}.toState();
+    game.ending =
+        GameState::Ending{.score = 50, .marketValue = 1, .gamesBefore = 1'000'000'000, .scoresBefore = INT_MIN};
+    return game;
+}
+
 TEST_F(ParkedGames, AGameLeftParkedAndInItsSavedGameIsRecordedOnceWhenTheParkedCanBeReadAndNotBefore) {
-    // As a kill leaves a game between its parking and the removal of its saved game, sold while neither the count of
-    // games nor the leaderboard could be read.
+    // As a kill leaves a game between its parking and the removal of its saved game.
     inEarlierProcess([&] {
         launchWithoutTips();
-        GameState game = Position{.board = kDeadBoard, .score = 44}.toState();
-        game.ending =
-            GameState::Ending{.score = 50, .marketValue = 1, .gamesBefore = 1'000'000'000, .scoresBefore = INT_MIN};
+        const GameState game = endedWhileNothingCouldBeRead();
         auto& savedGames = SaveGameManager::getInstance();
         ASSERT_EQ(savedGames.saveParkedEndings({{mode::kClassic, game}}), files::Outcome::Written);
         ASSERT_EQ(savedGames.saveGameStateForMode(game, mode::kClassic), files::Outcome::Written);
@@ -398,6 +404,83 @@ TEST_F(ParkedGames, AGameLeftParkedAndInItsSavedGameIsRecordedOnceWhenTheParkedC
                 ::testing::StartsWith("Grace 120.000000; Nameless 50.000000; Journalist"));
     EXPECT_FALSE(fs::exists(path("endings.sg")));
     EXPECT_FALSE(fs::exists(path("gss_classic.sg")));
+}
+
+TEST_F(ParkedGames, EachGameThatEndsWhileTheParkedCannotBeReadWaitsAndIsRecordedOnceInOrder) {
+    // One game waits in the parked games' file already.
+    inEarlierProcess([&] {
+        launchWithoutTips();
+        ASSERT_EQ(SaveGameManager::getInstance().saveParkedEndings({{mode::kClassic, endedWhileNothingCouldBeRead()}}),
+                  files::Outcome::Written);
+    });
+    const auto parked = readFile("endings.sg");
+
+    // The classic game under way, a Monopole game and a second classic game are sold in one session; then two launches
+    // with every file readable.
+    const auto sellThreeAndLaunchTwice = [&](const std::function<void()>& spoil) {
+        for (const auto& file : fs::directory_iterator(options.dataFolder)) fs::remove_all(file);
+        layVeteransFiles();
+        writeFile("endings.sg", parked);
+        inEarlierProcess([&] {
+            spoil();
+            launchWithoutTips();
+            // Purge takes the only stock of a new game, which then has nothing left to play.
+            constexpr int kPurge = 4;
+            auto& roster = ContactList::getInstance();
+            roster.unlockContactID(kPurge);
+            roster.setActiveContactForIndex(kPurge, 0);
+            roster.saveSelection();
+            wait(kIntroSeconds);
+            open();
+            tapOn(Localization::get("End Game"));
+            wait(kSaleSeconds);
+            play({.board = kDeadBoard, .score = 60}, mode::kMonopol);
+            tapOn(Localization::get("End Game"));
+            wait(kSaleSeconds);
+            open();
+            EXPECT_NE(board(), kDeadBoard) << "a sold game to sell again";
+            tapSlot(0);
+            tapOn(Localization::get("End Game"));
+            wait(kSaleSeconds);
+        });
+        inEarlierProcess([&] { launchGame(); });
+        inEarlierProcess([&] {
+            launchWithoutTips();
+            for (const std::string mode : {mode::kClassic, mode::kMonopol}) {
+                open(mode);
+                EXPECT_NE(board(), kDeadBoard) << "a sold " << mode << " game to sell again";
+            }
+            writeFile(kNote, progress::toText(progress::loaded()));
+        });
+        return progress::fromText(readFile(kNote));
+    };
+    // The rows of the player's games.
+    const auto rows = [](const std::string& leaderboard) {
+        int count = 0;
+        for (auto at = leaderboard.find("Nameless "); at != std::string::npos;
+             at = leaderboard.find("Nameless ", at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+
+    const Progress unspoiled = sellThreeAndLaunchTwice([] {});
+    ASSERT_EQ(unspoiled.at(progress::kGamesPlayed), "6");
+    ASSERT_EQ(rows(unspoiled.at(progress::kLeaderboard)), 3);
+    ASSERT_EQ(rows(unspoiled.at(progress::kMonopolLeaderboard)), 1);
+    for (const auto fault : {faults::ReadFault::Refused, faults::ReadFault::Broken}) {
+        SCOPED_TRACE(fault == faults::ReadFault::Refused ? "refused" : "broken");
+        const Progress found = sellThreeAndLaunchTwice([&] { faults::spoilReading(path("endings.sg"), fault); });
+        EXPECT_EQ(found.at(progress::kGamesPlayed), "6");
+        EXPECT_EQ(rows(found.at(progress::kLeaderboard)), 3) << found.at(progress::kLeaderboard);
+        EXPECT_EQ(rows(found.at(progress::kMonopolLeaderboard)), 1) << found.at(progress::kMonopolLeaderboard);
+        // The rewards of the third and later games are counted from the games before them.
+        for (const auto* name : {progress::kPackages, "monopole", "game monopol"}) {
+            EXPECT_EQ(found.at(name), unspoiled.at(name)) << name;
+        }
+        EXPECT_FALSE(fs::exists(path("endings.sg")));
+        if (HasFailure()) return;
+    }
 }
 
 /// A test's name for a file's.

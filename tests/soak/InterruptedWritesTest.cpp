@@ -383,6 +383,30 @@ TEST_F(FailedWrites, TwoGamesThatEndOnAFullDiskAreBothRecordedInOrderOnceThereIs
     for (const auto& [name, value] : unfailed) EXPECT_EQ(found.at(name), value) << name;
 }
 
+TEST_F(FailedWrites, AGameThatEndsBehindOneWhoseWritesFailIsMarkedFinishedAtOnce) {
+    const Progress found = liveThrough(
+        [&] {
+            play({.board = kDeadBoard, .score = 94});
+            faults::arm(options.dataFolder, faults::Kind::FullDisk, 0);
+            finish();
+            // Room again, until the classic game tries its leaderboard again, as the Monopole game ends.
+            faults::arm(options.dataFolder, faults::Kind::FullDisk, "open classic.qtb.temp");
+            play({.board = kDeadBoard, .score = 60}, mode::kMonopol);
+            finish();
+            EXPECT_THAT(faults::steps(), ::testing::Contains("open classic.qtb.temp"));
+            // Killed before the next chance.
+            std::fflush(nullptr);
+            _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        },
+        [&] {
+            open(mode::kMonopol);
+            EXPECT_NE(board(), kDeadBoard) << "a sold game to sell again";
+        });
+    EXPECT_THAT(found.at(kLeaderboard), ::testing::StartsWith("Nameless 100.000000; Broker 0.000000"));
+    EXPECT_THAT(found.at(progress::kMonopolLeaderboard), ::testing::StartsWith("Nameless "));
+    EXPECT_EQ(found.at(progress::kGamesPlayed), "2");
+}
+
 TEST_P(InterruptedWrites, AMoveThatEarnsRewardsIsKeptOrNotButCostsNothingEarlier) {
     beginWith({.board = "s6 s6", .score = 249, .money = 119});
     interrupt([&] { swipe({0, 0}, {1, 0}); }, [](const Progress&) {});

@@ -1,6 +1,7 @@
 #include "tests/soak/Progress.h"
 
 #include <sstream>
+#include <utility>
 
 #include <gmock/gmock.h>
 
@@ -30,8 +31,10 @@ Progress loaded() {
              isSaved ? ::testing::PrintToString(std::tuple(state.score, state.money, state.cells)) : "");
     }
     const auto& highscores = HighscoreManager::getInstance();
-    for (const auto& row : highscores.getTopEntriesForMode(mode::kClassic, vmk::LeaderBoard::kCapacity)) {
-        progress[kLeaderboard] += row.getName() + " " + std::to_string(row.score) + "; ";
+    for (const auto& [name, mode] : {std::pair{kLeaderboard, mode::kClassic}, {kMonopolLeaderboard, mode::kMonopol}}) {
+        for (const auto& row : highscores.getTopEntriesForMode(mode, vmk::LeaderBoard::kCapacity)) {
+            progress[name] += row.getName() + " " + std::to_string(row.score) + "; ";
+        }
     }
     note("best score", highscores.getHighscorePairForMode(mode::kClassic).score);
     note("best stock", highscores.getHighscorePairForMode(mode::kClassic).marketValue);
