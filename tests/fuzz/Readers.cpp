@@ -18,6 +18,7 @@
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "services/Localization.h"
+#include "services/Modes.h"
 #include "services/SaveGameManager.h"
 #include "services/SecureData.h"
 #include "tests/services/StoredFiles.h"
@@ -76,6 +77,30 @@ void readSavedGame(const std::string& bytes) {
     const auto written = SaveGameManager::encode(*state);
     require(written.size() == bytes.size(), "a game takes up its whole file");
     require(SaveGameManager::decode(written) == state, "a game survives a write");
+}
+
+// --- Parked games
+
+Samples parkedGames() {
+    SaveGameManager::Endings endings;
+    Samples samples;
+    for (const auto& game : savedGames()) {
+        auto ended = SaveGameManager::decode(game).value();
+        ended.ending = GameState::Ending{.score = 90, .marketValue = 3, .gamesBefore = 2, .scoresBefore = -7};
+        endings.emplace_back(endings.empty() ? "classic" : "monopol", ended);
+        samples.push_back(SaveGameManager::encodeParked(endings));
+    }
+    return samples;
+}
+
+void readParkedGames(const std::string& bytes) {
+    const auto endings = SaveGameManager::decodeParked(bytes);
+    for (const auto& [mode, game] : endings) {
+        require(std::ranges::find(mode::kAll, mode) != mode::kAll.end(), "a parked game's mode is a mode");
+        require(game.ending.has_value(), "a parked game has ended");
+    }
+    require(SaveGameManager::decodeParked(SaveGameManager::encodeParked(endings)) == endings,
+            "the parked games survive a write");
 }
 
 // --- Leaderboards
@@ -300,6 +325,7 @@ struct Reader {
 
 constexpr Reader kReaders[] = {
     {"saved-game", savedGames, readSavedGame},
+    {"parked-games", parkedGames, readParkedGames},
     {"leaderboard", leaderBoards, readLeaderBoard},
     {"store", stores, readStore},
     {"settings", settings, readSettings},

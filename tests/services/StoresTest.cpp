@@ -233,6 +233,34 @@ TEST_F(SavedGames, ThatEndedAreParkedInOrderAndAParkedFileWithAnythingElseHoldsN
     EXPECT_FALSE(std::filesystem::exists(path("endings.sg")));
 }
 
+TEST_F(SavedGames, ThatEndedLaterJoinTheParkedOnesOnceBothCanBeReadAndOnlyOnce) {
+    const auto ended = [&](int score) {
+        GameState ending = game;
+        ending.ending = GameState::Ending{.score = score, .marketValue = 3, .gamesBefore = 4, .scoresBefore = -9};
+        return std::pair{"classic"s, ending};
+    };
+    const SaveGameManager::Endings parked{ended(310)};
+    const SaveGameManager::Endings later{ended(290), ended(270)};
+    SaveGameManager::Endings all = parked;
+    all.insert(all.end(), later.begin(), later.end());
+    const std::pair<const char*, std::string> cases[] = {
+        {"the later games", SaveGameManager::encodeParked(parked)},
+        {"the later games already joined, as a kill before the later file goes leaves them",
+         SaveGameManager::encodeParked(all)},
+    };
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        writeFile("endings.sg", bytes);
+        writeFile("endings_later.sg", SaveGameManager::encodeParked(later));
+        EXPECT_TRUE(store.areParkedEndingsHeld()) << "before they are joined";
+        EXPECT_TRUE(store.getParkedEndings() == all);
+        EXPECT_EQ(readFile("endings.sg"), SaveGameManager::encodeParked(all));
+        EXPECT_FALSE(std::filesystem::exists(path("endings_later.sg")));
+        EXPECT_FALSE(store.areParkedEndingsHeld());
+        EXPECT_TRUE(store.getParkedEndings() == all);
+    }
+}
+
 TEST_F(SavedGames, AreReadWhateverTheTagAndTheReservedIntegers) {
     integers[0] = 0;
     integers[23] = integers[27] = 77;
