@@ -85,7 +85,8 @@ void FinishedGame::record(const std::string& mode, const GameState& finalState, 
 
 void FinishedGame::recordInterrupted() {
     auto& savedGames = SaveGameManager::getInstance();
-    // The parked games ended before any that a saved game holds: a game is parked only behind parked ones.
+    // The parked games ended before any that a saved game holds: the games that wait are parked in the order in which
+    // they ended.
     for (auto& [mode, game] : savedGames.getParkedEndings()) {
         pending.push_back(FinishedGame(mode, std::move(game), Place::Parked, true));
     }
