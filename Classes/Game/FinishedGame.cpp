@@ -146,8 +146,7 @@ bool FinishedGame::complete() {
     store.setAutoSaveEnabled(true);
     settings.setAutoFlushEnabled(true);
     files::catchUp();
-    GameStatistics::getInstance().save();
-    GameManager::getInstance().saveState();
+    GameManager::getInstance().saveProgress();
 
     if (!files::landed(standing())) return false;
     return files::landed(place == Place::Parked ? writeParked(this)

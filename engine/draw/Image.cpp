@@ -71,7 +71,7 @@ bool Image::savePng(const std::string& path) const {
 
     std::size_t size = 0;
     const std::unique_ptr<void, decltype(&std::free)> png(spng_get_png_buffer(codec.get(), &size, &error), std::free);
-    return png && files::replace(path, {static_cast<const char*>(png.get()), size}) == files::Outcome::Written;
+    return png && files::landed(files::replace(path, {static_cast<const char*>(png.get()), size}));
 }
 
 Color Image::colorAt(int x, int y) const {
