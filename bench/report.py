@@ -59,6 +59,9 @@ PAGE_TOUR = [(SWIPE_LEFT, True), (SWIPE_LEFT, True), (SWIPE_RIGHT, False), (SWIP
 MENU_BUTTON = (0.5, 0.314)
 INTRO_SECONDS = 5
 SCREEN_CHANGE_SECONDS = 3
+# How long the game may take to show its window, and a program to end once it is asked to.
+WINDOW_SECONDS = 30
+STOP_SECONDS = 5
 
 
 def run(program, samples, only_launch):
@@ -91,19 +94,35 @@ def add(samples, figures):
 
 
 @contextlib.contextmanager
+def running(command, **options):
+    """Starts a program that runs until it is stopped, and stops it on the way out: after the last step, and just as
+    much after one that failed, which would otherwise wait for the program for ever."""
+    with subprocess.Popen(command, **options) as process:
+        try:
+            yield process
+        finally:
+            process.terminate()
+            try:
+                process.wait(STOP_SECONDS)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+def require_running(process):
+    if process.poll() is not None:
+        sys.exit(f"{process.args[0]} ended early")
+
+
+@contextlib.contextmanager
 def virtual_display():
     """Starts an X server on a free display, and gives its name."""
     read, write = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                              pass_fds=[write], stderr=subprocess.DEVNULL)
-    os.close(write)
-    with os.fdopen(read) as number:
-        name = ":" + number.readline().strip()
-    try:
+    with running(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                 pass_fds=[write], stderr=subprocess.DEVNULL):
+        os.close(write)
+        with os.fdopen(read) as number:
+            name = ":" + number.readline().strip()
         yield name
-    finally:
-        server.terminate()
-        server.wait()
 
 
 def share_of_a_core(process, seconds=REST_SECONDS):
@@ -112,8 +131,7 @@ def share_of_a_core(process, seconds=REST_SECONDS):
         fields = Path(f"/proc/{process.pid}/stat").read_text().rsplit(")", 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
 
-    if process.poll() is not None:
-        sys.exit(f"{process.args[0]} ended early")
+    require_running(process)
     used, start = processor_seconds(), time.monotonic()
     time.sleep(seconds)
     return 100 * (processor_seconds() - used) / (time.monotonic() - start)
@@ -123,21 +141,30 @@ def rest(folder, floor, game):
     """Adds the shares of a core that the floor at 60 Hz and the game at rest take in a window."""
     with virtual_display() as display, tempfile.TemporaryDirectory() as data:
         environment = os.environ | {"DISPLAY": display, "SDL_VIDEODRIVER": "x11", "ALSOFT_DRIVERS": "null"}
-        with subprocess.Popen([folder / "bench-floor", "--in-a-window"], env=environment, stdout=subprocess.PIPE,
-                              text=True) as process:
+        with running([folder / "bench-floor", "--in-a-window"], env=environment, stdout=subprocess.PIPE,
+                     text=True) as process:
             process.stdout.readline()
             time.sleep(1)
             add(floor, {"rest": share_of_a_core(process)})
-            process.terminate()
 
         subprocess.run([folder / "bench-game", "--prepare", data], check=True, capture_output=True)
         game_command = [folder.parent / "bin" / "pennyfold", "--size", "x".join(map(str, WINDOW)), "--data", data]
-        with subprocess.Popen(game_command, env=environment, stderr=subprocess.DEVNULL) as process:
-            def xdotool(*words):
+        with running(game_command, env=environment, stderr=subprocess.DEVNULL) as process:
+            def xdotool(*words, check=True):
                 return subprocess.run(["xdotool", *map(str, words)], env=environment, capture_output=True,
-                                      text=True, check=True).stdout.split()
+                                      text=True, check=check).stdout.split()
 
-            window = xdotool("search", "--sync", "--onlyvisible", "--class", "^pennyfold$")[0]
+            def find_window():
+                """A game that ends before its window shows, or that takes too long, ends the run."""
+                deadline = time.monotonic() + WINDOW_SECONDS
+                while not (found := xdotool("search", "--onlyvisible", "--class", "^pennyfold$", check=False)):
+                    require_running(process)
+                    if time.monotonic() > deadline:
+                        sys.exit(f"{process.args[0]} showed no window in {WINDOW_SECONDS} s")
+                    time.sleep(0.1)
+                return found[0]
+
+            window = find_window()
 
             def click(place):
                 x, y = (round(fraction * size) for fraction, size in zip(place, WINDOW))
@@ -174,7 +201,6 @@ def rest(folder, floor, game):
             if share_of_a_core(process, 1) < 2 * figures["restOverlay"]:
                 sys.exit("The pause overlay did not open in the window, or its menu button did not lead to the menu")
             add(game, figures)
-            process.terminate()
 
 
 def measure(folder, rounds):
