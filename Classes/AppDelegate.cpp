@@ -2,6 +2,7 @@
 
 #include "Game/ColorScale.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
 #include "engine/draw/SpriteSheets.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
@@ -29,7 +30,11 @@ bool AppDelegate::didLaunch() {
         SpriteSheets::load(sheet);
     }
     director.setFrameInterval(kEveryFrame);
-    GameManager::getInstance().init();
+    {
+        // What the launch stores, as a first one does, is one commit.
+        const files::Batch oneCommit;
+        GameManager::getInstance().init();
+    }
     ColorScale::init();
 
     director.replaceScene(SceneIntro::createScene());

@@ -94,11 +94,10 @@ Contact* ContactList::setActiveContactForIndex(int id, int slot) {
 }
 
 void ContactList::saveSelection() {
-    store.setAutoSaveEnabled(false);
+    const files::Batch oneWrite;
     for (int slot = 0; slot < kSlots; ++slot) {
         store.setIntForKey(saturatingAdd(activeContacts[slot]->id, 1), slotKey(slot));
     }
-    store.setAutoSaveEnabled(true);
 }
 
 std::vector<Contact*> ContactList::getContactsToUnlock() {

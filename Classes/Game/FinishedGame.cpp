@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <limits>
+#include <charconv>
+#include <cstdio>
 #include <utility>
 
 #include "Game/GameStatistics.h"
+#include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "services/AchievementNames.h"
 #include "services/GameManager.h"
@@ -16,7 +17,6 @@
 #include "services/SaveGameManager.h"
 #include "services/SecureData.h"
 #include "services/SettingKeys.h"
-#include "services/SettingsManager.h"
 #include "ui/UINotificationManager.h"
 
 using namespace engine;
@@ -38,260 +38,188 @@ constexpr std::array<ModeUnlock, 2> kModeUnlocks{{
     {1300, setting::kTaxhavenUnlocked, "TAX HAVEN"},
 }};
 
-// What the ending holds in the place of a value from before the game that a store could not tell, as its file could
-// not be read: a count of games that nobody plays, the largest that a saved game may hold, and a fingerprint that no
-// leaderboard has.
-constexpr int kUnknownGames = 1'000'000'000;
-constexpr int kUnknownScores = std::numeric_limits<int>::min();
+/// A game's file is "ending_", its number in ten digits, so that the names sort as the numbers do, and ".sg".
+constexpr std::string_view kPrefix = "ending_";
+constexpr std::string_view kSuffix = ".sg";
+constexpr std::size_t kDigits = 10;
+/// The numbers below are for the games that a build before this one left, which ended before any other.
+constexpr int kFirstNumber = 1'000'000;
 
-/// FNV-1a: enough to tell a leaderboard from the same one with a row more.
-int fingerprint(std::string_view bytes) {
-    std::uint32_t hash = 2166136261U;
-    for (const char byte : bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 16777619U;
-    const auto print = static_cast<int>(hash);
-    return print == kUnknownScores ? 0 : print;
+constexpr std::size_t kMaxFileBytes = 2 * SaveGameManager::kMaxFileBytes;
+
+std::optional<int> numberIn(std::string_view name) {
+    if (name.size() != kPrefix.size() + kDigits + kSuffix.size() || !name.starts_with(kPrefix) ||
+        !name.ends_with(kSuffix)) {
+        return std::nullopt;
+    }
+    const auto digits = name.substr(kPrefix.size(), kDigits);
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    if (error != std::errc() || end != digits.data() + digits.size() || number <= 0) return std::nullopt;
+    return number;
 }
 
-int fingerprintOfScores(const std::string& mode) {
-    return fingerprint(HighscoreManager::getInstance().getScoresFileForMode(mode));
-}
-
-/// What a record has just changed in a store that cannot be read is made again, and announced, by the launch that can
-/// write it.
-void announce(const std::string& title, const std::string& text, bool isStoreHeld) {
-    if (isStoreHeld) return;
+void announce(const std::string& title, const std::string& text) {
     UINotificationManager::getInstance().addNotificationToQueue(
         {.title = Localization::get(title), .text = Localization::get(text), .displayTime = 4, .delay = 1});
 }
 
 } // namespace
 
-std::deque<FinishedGame> FinishedGame::pending;
+std::deque<FinishedGame::Waiting> FinishedGame::waiting;
+std::vector<FinishedGame::Recorded> FinishedGame::recorded;
+std::vector<FinishedGame::Ending> FinishedGame::unnumbered;
+std::optional<int> FinishedGame::lastNumber;
 
-void FinishedGame::record(const std::string& mode, const GameState& finalState, int score, int marketValue) {
-    GameState game = finalState;
-    game.ending = GameState::Ending{
-        .score = score, .marketValue = marketValue, .gamesBefore = kUnknownGames, .scoresBefore = kUnknownScores};
-    // The game was not saved where a game of its mode that ended before it waits, nor in a file that could not be read:
-    // it is parked at once.
-    const bool isInSavedGame = !isPending(mode) && !SaveGameManager::getInstance().isHeld(mode);
-    auto& ending = pending.emplace_back(
-        FinishedGame(mode, std::move(game), isInSavedGame ? Place::SavedGame : Place::Parked, false));
-    // Behind other games, marked finished before they are tried again, so that whatever they wait for, a kill does not
-    // bring it back to be sold again. A game that has its turn at once is marked with what it counts from.
-    if (pending.size() > 1 || SaveGameManager::getInstance().areParkedEndingsHeld()) ending.keep();
-    retryPending();
+std::string FinishedGame::pathOf(int number) {
+    std::array<char, kDigits + 1> digits{};
+    std::snprintf(digits.data(), digits.size(), "%010d", number);
+    return files::writablePath(std::string(kPrefix) + digits.data() + std::string(kSuffix));
 }
 
-void FinishedGame::recordInterrupted() {
-    auto& savedGames = SaveGameManager::getInstance();
-    // The parked games ended before any that a saved game holds: the games that wait are parked in the order in which
-    // they ended.
-    for (auto& [mode, game] : savedGames.getParkedEndings()) {
-        pending.push_back(FinishedGame(mode, std::move(game), Place::Parked, true));
+int FinishedGame::begin(Ending ending) {
+    const std::string mode = ending.mode;
+    if (!lastNumber) {
+        // No number can say where it stands among the games that the folder may hold.
+        unnumbered.push_back(std::move(ending));
+        return 0;
     }
-    for (const std::string mode : mode::kAll) {
-        GameState game;
-        if (!savedGames.getGameStateForMode(mode, game) || !game.ending) continue;
-        // Parked, but killed before its saved game went: one game, not two.
-        const auto twin = std::find_if(pending.rbegin(), pending.rend(),
-                                       [&](const FinishedGame& parked) { return parked.mode == mode; });
-        if (twin != pending.rend() && twin->game == game) {
-            twin->holdsSavedGame = true;
-            continue;
-        }
-        pending.push_back(FinishedGame(mode, std::move(game), Place::SavedGame, true));
-    }
-    retryPending();
+    const int number = ++*lastNumber;
+    files::change(
+        pathOf(number), [bytes = encode(ending)] { return bytes; }, &waiting);
+    SaveGameManager::getInstance().removeCurrentState(mode);
+    files::commit();
+    waiting.push_back({number, std::move(ending)});
+    return number;
 }
 
-void FinishedGame::retryPending() {
-    // While a parked game may be unknown, any game may have ended after it, and waits.
-    bool hasTurn = !SaveGameManager::getInstance().areParkedEndingsHeld();
-    for (auto next = pending.begin(); next != pending.end();) {
-        if (hasTurn && next->complete()) {
-            next = pending.erase(next);
-            continue;
-        }
-        // Those that ended later count from its records, and wait for them.
-        hasTurn = false;
-        next->park();
-        ++next;
+void FinishedGame::rename(int number, const std::string& name) {
+    const auto game = std::ranges::find(waiting, number, &Waiting::number);
+    if (game != waiting.end() && game->ending) {
+        game->ending->name = name;
+        files::change(
+            pathOf(number), [bytes = encode(*game->ending)] { return bytes; }, &waiting);
+        return;
+    }
+    const auto row = std::ranges::find(recorded, number, &Recorded::number);
+    if (row != recorded.end() && row->row >= 0) {
+        HighscoreManager::getInstance().updateNameForModeAndScoreIndex(row->mode, static_cast<unsigned>(row->row),
+                                                                       name);
     }
 }
 
-bool FinishedGame::isPending(const std::string& mode) {
-    return std::ranges::any_of(pending,
-                               [&](const FinishedGame& game) { return game.mode == mode && game.holdsSavedGame; });
-}
-
-void FinishedGame::removeGameInProgress(const std::string& mode) {
-    if (!isPending(mode)) SaveGameManager::getInstance().removeCurrentState(mode);
-}
-
-bool FinishedGame::complete() {
-    // Its records are about to count from what it holds now, which a copy in its saved game may not.
-    if (place == Place::Parked && !(keep() && freeSavedGame())) return false;
-    takeWhatWasBefore();
-    // Before any record, so that a launch after a kill finds what is missing rather than the game to play again.
-    if (!keep()) return false;
-
-    // The records change the settings and the main store more than once: each is written once, after them, and the
-    // store's rewards before the challenges that paid them.
-    auto& settings = Preferences::shared();
-    auto& store = SecureData::getInstance();
-    settings.setAutoFlushEnabled(false);
-    store.setAutoSaveEnabled(false);
-    makeRecords();
-    store.setAutoSaveEnabled(true);
-    settings.setAutoFlushEnabled(true);
-    files::catchUp();
-    GameManager::getInstance().saveProgress();
-
-    if (!files::landed(standing())) return false;
-    return files::landed(place == Place::Parked ? writeParked(this)
-                                                : SaveGameManager::getInstance().removeCurrentState(mode));
-}
-
-void FinishedGame::park() {
-    // Only from its mark in its saved game, so that a launch that finds it in both places knows it for one.
-    if (place == Place::SavedGame && keep()) {
-        place = Place::Parked;
-        isKept = false;
-    }
-    if (place == Place::Parked && keep()) freeSavedGame();
-}
-
-bool FinishedGame::keep() {
-    if (!isKept) {
-        isKept = files::landed(
-            place == Place::Parked ? writeParked() : SaveGameManager::getInstance().saveGameStateForMode(game, mode));
-    }
-    return isKept;
-}
-
-bool FinishedGame::freeSavedGame() {
-    // While it holds the game, no other game of the mode is saved there.
-    if (holdsSavedGame) holdsSavedGame = !files::landed(SaveGameManager::getInstance().removeCurrentState(mode));
-    return !holdsSavedGame;
-}
-
-files::Outcome FinishedGame::writeParked(const FinishedGame* leaving) {
-    SaveGameManager::Endings endings;
-    for (const auto& ending : pending) {
-        if (ending.place == Place::Parked && &ending != leaving) {
-            endings.emplace_back(ending.mode, ending.game);
+void FinishedGame::recordWaiting() {
+    if (waiting.empty() || !waiting.front().ending || !canRecord(*waiting.front().ending)) return;
+    {
+        // Its records and the removal of its file are one commit: a kill leaves all of them or none.
+        const files::Batch oneCommit;
+        while (!waiting.empty() && waiting.front().ending && canRecord(*waiting.front().ending)) {
+            const auto [number, ending] = std::move(waiting.front());
+            waiting.pop_front();
+            recorded.push_back({number, ending->mode, makeRecords(*ending)});
+            files::change(
+                pathOf(number), [] { return std::nullopt; }, &waiting);
         }
     }
-    const auto outcome = SaveGameManager::getInstance().saveParkedEndings(endings);
-    if (!files::landed(outcome)) return outcome;
-    for (auto& ending : pending) {
-        if (ending.place == Place::Parked) ending.isKept = true;
-    }
-    return outcome;
+    files::commit();
 }
 
-void FinishedGame::takeWhatWasBefore() {
-    auto& ending = *game.ending;
-    const auto& statistics = GameStatistics::getInstance();
-    if (ending.gamesBefore == kUnknownGames && statistics.knowsValues()) {
-        ending.gamesBefore = statistics.getValue(statistic::kGamesPlayed);
-        isKept = false;
-    }
-    if (ending.scoresBefore == kUnknownScores && HighscoreManager::getInstance().knowsScores(mode)) {
-        ending.scoresBefore = fingerprintOfScores(mode);
-        isKept = false;
-    }
+bool FinishedGame::keepsSavedGame(const std::string& mode) {
+    return std::ranges::any_of(unnumbered, [&](const Ending& ending) { return ending.mode == mode; });
 }
 
-void FinishedGame::makeRecords() {
-    const auto& ending = *game.ending;
+bool FinishedGame::canRecord(const Ending& ending) {
+    const bool isClassic = ending.mode == mode::kClassic;
+    return HighscoreManager::getInstance().knowsScores(ending.mode) && !Preferences::shared().isHeld() &&
+           GameStatistics::getInstance().knowsValues() && !SecureData::getInstance().isHeld() &&
+           !(isClassic &&
+             (GameManager::getInstance().isStateHeld() || SaveGameManager::getInstance().isHeld(mode::kBestGame)));
+}
+
+int FinishedGame::makeRecords(const Ending& ending) {
     auto& highscores = HighscoreManager::getInstance();
-    const bool isClassic = mode == mode::kClassic;
-
-    (void)writeBestBoard();
-
+    auto& statistics = GameStatistics::getInstance();
+    const bool isClassic = ending.mode == mode::kClassic;
     const auto score = static_cast<unsigned>(ending.score);
     const auto marketValue = static_cast<unsigned>(ending.marketValue);
-    if (ending.scoresBefore != kUnknownScores && fingerprintOfScores(mode) == ending.scoresBefore) {
-        highscores.insertNewHighscore(score, marketValue, SettingsManager::getInstance().getLastName(), mode);
+    const auto& before = ending.before;
+
+    // Once this game is among the bests, it is as good as the best.
+    if (isClassic && score >= highscores.getHighscorePairForMode(mode::kClassic).score) {
+        SaveGameManager::getInstance().saveGameStateForMode(ending.board, mode::kBestGame);
+    }
+
+    // What a build before this one recorded of it before a kill is not recorded again.
+    const bool knowsScoresBefore = before && before->scores != Ending::Before::kUnknownScores;
+    int row = -1;
+    if (!knowsScoresBefore || before->scores == fingerprintOfScores(ending.mode)) {
+        row = highscores.insertNewHighscore(score, marketValue, ending.name, ending.mode);
     } else {
-        highscores.raiseBests(mode, score, marketValue);
+        highscores.raiseBests(ending.mode, score, marketValue);
     }
 
-    auto& statistics = GameStatistics::getInstance();
-    const bool knowsGamesBefore = ending.gamesBefore != kUnknownGames;
-    if (knowsGamesBefore && statistics.getValue(statistic::kGamesPlayed) == ending.gamesBefore) {
+    const int games = statistics.getValue(statistic::kGamesPlayed);
+    const bool knowsGamesBefore = before && before->games != Ending::Before::kUnknownGames;
+    const int gamesBefore = knowsGamesBefore ? before->games : games;
+    if (games == gamesBefore) {
         statistics.increaseValue(statistic::kGamesPlayed, 1);
+        statistics.increaseValue(statistic::kMoneyTotal, ending.earnings);
     }
-    // Counted from the games before, which a damaged store may have at the largest number there is.
-    if (knowsGamesBefore && ending.gamesBefore == kGamesForRescues - 1 &&
-        SecureData::getInstance().addRescuePackageOnce(1, kRescuesReward)) {
-        announce("Rescue packages", "Unlocked", SecureData::getInstance().isHeld());
+    if (gamesBefore == kGamesForRescues - 1 && SecureData::getInstance().addRescuePackageOnce(1, kRescuesReward)) {
+        announce("Rescue packages", "Unlocked");
     }
-    if (isClassic) rewardClassicScore();
+    if (isClassic) rewardClassicScore(ending);
+    return row;
 }
 
-files::Outcome FinishedGame::writeBestBoard() const {
-    if (mode != mode::kClassic) return files::Outcome::Written;
-    auto& savedGames = SaveGameManager::getInstance();
-    const auto& highscores = HighscoreManager::getInstance();
-    // Without the best score, any game would look like the best.
-    if (!highscores.knowsBests() || savedGames.isHeld(mode::kBestGame)) return files::Outcome::Held;
-    // Once this game is among the bests, it is as good as the best, so this holds after its records as well.
-    if (std::cmp_less(game.ending->score, highscores.getHighscorePairForMode(mode).score)) {
-        return files::Outcome::Written;
-    }
-    GameState board = game;
-    board.ending.reset();
-    GameState best;
-    // As the file holds it.
-    if (savedGames.getGameStateForMode(mode::kBestGame, best) &&
-        SaveGameManager::decode(SaveGameManager::encode(board)) == best) {
-        return files::Outcome::Written;
-    }
-    return savedGames.saveGameStateForMode(board, mode::kBestGame);
-}
-
-files::Outcome FinishedGame::standing() const {
-    const auto of = [](bool isOnDisk, bool isHeld) {
-        if (isOnDisk) return files::Outcome::Written;
-        return isHeld ? files::Outcome::Held : files::Outcome::Failed;
-    };
-    const auto& highscores = HighscoreManager::getInstance();
-    const auto& statistics = GameStatistics::getInstance();
-    const auto& store = SecureData::getInstance();
-    const auto& achievements = GameManager::getInstance();
-    // A game of another mode makes no challenge's record.
-    const bool isClassic = mode == mode::kClassic;
-    const std::array records{
-        writeBestBoard(),
-        of(highscores.isOnDisk(mode), !highscores.knowsScores(mode)),
-        of(statistics.isOnDisk(), !statistics.knowsValues()),
-        of(Preferences::shared().isOnDisk(), Preferences::shared().isHeld()),
-        of(store.isOnDisk(), store.isHeld()),
-        of(!isClassic || achievements.isStateOnDisk(), achievements.isStateHeld()),
-    };
-    return std::ranges::max(records);
-}
-
-void FinishedGame::rewardClassicScore() {
-    const int score = game.ending->score;
+void FinishedGame::rewardClassicScore(const Ending& ending) {
     for (const auto& unlock : kModeUnlocks) {
-        if (score >= unlock.score && setting::raiseOnce(unlock.key)) {
-            announce(unlock.title, "New Mode Unlocked", Preferences::shared().isHeld());
-        }
+        if (ending.score >= unlock.score && setting::raiseOnce(unlock.key)) announce(unlock.title, "New Mode Unlocked");
     }
     // Counters take values, not steps, so setting them again changes nothing; and the best market value may have been
-    // stored by a launch that was killed before its challenge was. Bests that stand in for unreadable ones are no
-    // measure of it. The game's own market value counts in play already, but its challenge waits with the rest while
-    // the achievements cannot be stored.
+    // stored by a launch that was killed before its challenge was.
     auto& achievements = GameManager::getInstance().getAC();
-    achievements.setValueForCounter(counter::kClassicPoints, static_cast<float>(score));
-    achievements.setValueForCounter(counter::kClassicMarketValue, static_cast<float>(game.ending->marketValue));
-    const auto& highscores = HighscoreManager::getInstance();
-    if (highscores.knowsBests()) {
-        achievements.setValueForCounter(counter::kHighestMarketValue,
-                                        static_cast<float>(highscores.getHighestMarketValue()));
+    achievements.setValueForCounter(counter::kClassicPoints, static_cast<float>(ending.score));
+    achievements.setValueForCounter(counter::kClassicMarketValue, static_cast<float>(ending.marketValue));
+    achievements.setValueForCounter(counter::kHighestMarketValue,
+                                    static_cast<float>(HighscoreManager::getInstance().getHighestMarketValue()));
+}
+
+void FinishedGame::takeUpWaiting() {
+    waiting.clear();
+    const auto names = files::list(kPrefix);
+    if (!names) {
+        // Any game in the folder may have ended before those of this run: none is recorded, and none numbered.
+        lastNumber.reset();
+        return;
     }
+    lastNumber = kFirstNumber - 1;
+    for (const auto& name : *names) {
+        const auto number = numberIn(name);
+        if (!number) continue;
+        const auto bytes = files::read(pathOf(*number), kMaxFileBytes);
+        auto ending = decode(bytes.value_or(""));
+        // A damaged file counts as absent. One that cannot be read holds back those after it.
+        if (ending || files::isHeld(pathOf(*number))) waiting.push_back({*number, std::move(ending)});
+        lastNumber = std::max(*lastNumber, *number);
+    }
+
+    {
+        // Those that a build before this one left take numbers below the others', in one commit with the removal of
+        // what held them.
+        const files::Batch takenOver;
+        const auto older = takeOlderEndings();
+        if (!older) {
+            // They hold back every other.
+            waiting.push_front({0, std::nullopt});
+        } else {
+            int number = std::min(waiting.empty() ? kFirstNumber : waiting.front().number, kFirstNumber);
+            for (auto ending = older->rbegin(); ending != older->rend(); ++ending) {
+                files::change(
+                    pathOf(--number), [bytes = encode(*ending)] { return bytes; }, &waiting);
+                waiting.push_front({number, *ending});
+            }
+        }
+    }
+    recordWaiting();
 }

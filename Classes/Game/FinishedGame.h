@@ -1,75 +1,98 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
-#include <utility>
+#include <string_view>
+#include <vector>
 
 #include "Game/GameState.h"
-#include "engine/core/Files.h"
 
 /// Records a game that has been played to its end: the best board, the best values and the leaderboard's row, the
-/// count of games, the rewards and the modes that it unlocks. These lie in several files, and a kill or a full disk
-/// can stop the writing between any two of them. So each ended game is first marked: its mode's saved game is replaced
-/// by the ended game, or, where that saved game is another's or cannot be read, the game is parked. The mark goes only
-/// once every record is written; until then what failed is written again at every chance, and a launch that finds an
-/// ended game makes the records that are missing. Each record can tell whether it is there, so none is made twice.
-/// Games are recorded in the order in which they ended, and a game that waits, for its own files or for those of the
-/// games before it, is parked, so that its mode's saved game is free for the next game.
+/// count of games and the money that its sale earned, the rewards and the modes that it unlocks. These lie in several
+/// files, so the game is decided first: as its sale begins it is written whole in a file of its own, in the same commit
+/// that removes its saved game, and its records are made later in one commit with the removal of that file. A kill
+/// leaves the game either in progress or waiting in its file, never both and never half recorded.
+///
+/// The files' names give the order in which the games ended, and each game is recorded after those before it, as it
+/// counts from them. A game whose records' files cannot be read waits, with those after it, for a launch that can.
 class FinishedGame {
 public:
-    /// `finalState` is the game as its sale began, `score` what the sale made of it.
-    static void record(const std::string& mode, const GameState& finalState, int score, int marketValue);
-    /// At launch, for the ended games that are parked and those that the saved games hold.
-    static void recordInterrupted();
-    /// Writes again what could not be written of the games recorded, in the order in which they ended.
-    static void retryPending();
-    /// While a game is not wholly recorded, and not parked, its mode's saved game holds it and must not be removed or
-    /// replaced.
-    static bool isPending(const std::string& mode);
-    /// Removes the mode's game in progress, but not a finished game that its saved game holds until it is recorded.
-    static void removeGameInProgress(const std::string& mode);
+    /// What a game leaves to be recorded, all of it known as its sale begins.
+    struct Ending {
+        std::string mode;
+        /// As its sale began: the best board, when it is the best.
+        GameState board;
+        /// After the sale.
+        int score = 0;
+        int marketValue = 0;
+        /// What the sale added to the money earned in all games.
+        int earnings = 0;
+        /// For its row on the leaderboard.
+        std::string name;
+
+        /// What a build before this one had counted from: the games finished before it and a fingerprint of its
+        /// leaderboard before it. Those tell the records that it made before a kill from those still to make.
+        struct Before {
+            /// Where that build could not read the count or the leaderboard and had made neither record yet.
+            static constexpr int kUnknownGames = 1'000'000'000;
+            static constexpr int kUnknownScores = -2'147'483'647 - 1;
+            int games = 0;
+            int scores = 0;
+            bool operator==(const Before&) const = default;
+        };
+        std::optional<Before> before;
+
+        bool operator==(const Ending&) const = default;
+    };
+
+    /// The game is decided. Returns its number, by which the name typed for it finds it.
+    static int begin(Ending ending);
+    /// The name typed for a game: on its row once that is made, and in its file until then.
+    static void rename(int number, const std::string& name);
+    /// Makes the records of each game whose turn has come.
+    static void recordWaiting();
+    /// At launch, before any game is played: takes up the games that wait, also those that a build before this one
+    /// left, and records those whose turn has come.
+    static void takeUpWaiting();
+    /// Whether a game of the mode has ended that has no file yet, as the folder could not be read: its saved game keeps
+    /// the game as it stood before the sale, for a launch that can record it, and no other game is saved there.
+    static bool keepsSavedGame(const std::string& mode);
+
+    /// The bytes of a game's file, and the game from them: nothing unless they are one whole ending of a mode.
+    static std::string encode(const Ending& ending);
+    static std::optional<Ending> decode(std::string_view bytes);
 
 private:
-    /// Where its mark lies: the ended game in its mode's saved game, or among the parked games.
-    enum class Place { SavedGame, Parked };
+    struct Waiting {
+        int number;
+        /// Nothing while its file cannot be read.
+        std::optional<Ending> ending;
+    };
+    /// A game recorded in this run, whose row may still be named.
+    struct Recorded {
+        int number;
+        std::string mode;
+        int row;
+    };
 
-    FinishedGame(std::string mode, GameState game, Place place, bool isKept)
-        : mode(std::move(mode)),
-          game(std::move(game)),
-          place(place),
-          isKept(isKept),
-          holdsSavedGame(place == Place::SavedGame) {}
+    static std::string pathOf(int number);
+    /// Whether the files of its records can be read, and so be written.
+    static bool canRecord(const Ending& ending);
+    /// Returns its row, or -1.
+    static int makeRecords(const Ending& ending);
+    static void rewardClassicScore(const Ending& ending);
+    /// The games that a build before this one left waiting, in the order in which they ended, and the removal of what
+    /// held them. Nothing while any of their files cannot be read, as they ended before any other.
+    static std::optional<std::vector<Ending>> takeOlderEndings();
+    /// Tells a leaderboard from the same one with a row more, as that build did.
+    static int fingerprintOfScores(const std::string& mode);
 
-    /// Returns whether every record is written and its mark has gone.
-    bool complete();
-    /// Moves its mark from its saved game to the parked games, so that the next game of its mode is saved there.
-    void park();
-    /// Writes its mark where it lies, unless that holds it as it is now. Returns whether it does.
-    bool keep();
-    /// Returns whether its mode's saved game no longer holds it.
-    bool freeSavedGame();
-    /// Writes the parked games without `leaving`.
-    static engine::files::Outcome writeParked(const FinishedGame* leaving = nullptr);
-    /// Takes what the stores held before the game from those that can tell, once its turn has come.
-    void takeWhatWasBefore();
-    void makeRecords();
-    /// Makes a classic game that is the best the best board, unless it is already.
-    engine::files::Outcome writeBestBoard() const;
-    void rewardClassicScore();
-    /// Whether each file that holds one of its records has it: held while the worst waits for a file that could not
-    /// be read.
-    engine::files::Outcome standing() const;
-
-    std::string mode;
-    /// It has an ending.
-    GameState game;
-    Place place;
-    /// The disk holds its mark as it is now.
-    bool isKept;
-    /// Its mode's saved game holds it, or the game before its sale, from the sale until that saved game is removed:
-    /// after it is parked, as a kill between the two leaves it in both places.
-    bool holdsSavedGame;
-
-    /// Each game's records come after those of the games that ended before it, as they count from them.
-    static std::deque<FinishedGame> pending;
+    /// In the order in which they ended.
+    static std::deque<Waiting> waiting;
+    static std::vector<Recorded> recorded;
+    /// The games that ended while no number could be given to them.
+    static std::vector<Ending> unnumbered;
+    /// The number of the latest game, or nothing while the folder cannot be read.
+    static std::optional<int> lastNumber;
 };

@@ -209,6 +209,8 @@ public:
     void removeTokenCompletely(Token* token, bool withSound);
     /// Every token does: at once for a `duration` of 0, else in time with the closing music.
     void removeAllWithAnimation(float duration);
+    /// What each token pays as `removeAllWithAnimation` removes it, in the order in which it does.
+    std::vector<int> salePayouts() const;
 
     // --- Saving and copying
 
@@ -288,6 +290,8 @@ private:
     void blowUp(Token* token);
 
     static void playImpact(const char* file, int value);
+    /// What a token pays as it bursts.
+    int payoutOf(const Token& token) const;
 
     engine::Size _tileSize;
     /// The gap between two tiles, as a fraction of the board's width.

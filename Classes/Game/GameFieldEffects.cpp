@@ -35,6 +35,13 @@ constexpr std::array kOdeToJoySyncExplosionTimes{0.37f,  0.82f,  1.238f, 1.688f,
                                                  3.757f, 4.171f, 4.588f, 5.022f, 5.639f, 5.855f, 6.606f, 7.057f,
                                                  7.473f, 7.856f, 8.274f, 8.674f, 9.09f,  9.49f};
 
+/// When the `index`th of `count` tokens bursts in the sale. A few tokens are spread over the whole tune; many start it
+/// over.
+float saleNote(std::size_t index, std::size_t count) {
+    const auto& notes = kOdeToJoySyncExplosionTimes;
+    return notes[index * std::max<std::size_t>(notes.size() / count, 1) % notes.size()];
+}
+
 glm::vec3 toFloats(Color color) { return {color.r, color.g, color.b}; }
 
 Color toColor(glm::vec3 color) {
@@ -183,6 +190,11 @@ void GameField::runInvalidMoveAnimation(Token* token) {
     SoundManager::getInstance().playSound(sound::kRefused);
 }
 
+int GameField::payoutOf(const Token& token) const {
+    const int value = token.getValue();
+    return doublePayout && token.is(TokenType::Stock) ? saturatingAdd(value, value) : value;
+}
+
 void GameField::removeTokenCompletely(Token* token, bool withSound) {
     executeCommands();
     if (!holds(token)) return;
@@ -195,7 +207,7 @@ void GameField::removeTokenCompletely(Token* token, bool withSound) {
     token->run(sequence(scaleTo(0.05f, 0.5f), together(scaleTo(0.1f, 1.2f), fadeOut(0.1f)), removeSelf()));
     // The burst has a node of its own, so that it still comes when the board is cleared at once.
     add(make<Node>())->run(sequence(delay(0.15f), call([this, cell] { spawnExplosion(cell, 10); }), removeSelf()));
-    pay(doublePayout && token->is(TokenType::Stock) ? saturatingAdd(value, value) : value, cell);
+    pay(payoutOf(*token), cell);
 
     if (withSound) {
         playImpact(randomBelow(2) == 0 ? sound::kImpact : sound::kHeavyImpact, value);
@@ -211,18 +223,26 @@ void GameField::playImpact(const char* file, int value) {
 void GameField::removeAllWithAnimation(float duration) {
     executeCommands();
     const auto tokens = _tokens;
-    const auto& notes = kOdeToJoySyncExplosionTimes;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         auto* token = tokens[i];
         if (duration == 0) {
             removeTokenCompletely(token, i == 0);
             continue;
         }
-
-        // A few tokens are spread over the whole tune; many start it over.
-        const std::size_t note = i * std::max<std::size_t>(notes.size() / tokens.size(), 1) % notes.size();
         token->interrupt();
         token->setPosition(getPointPostionForGridPos(token->getGridPos()));
-        token->run(sequence(delay(notes[note]), call([this, token] { removeTokenCompletely(token, true); })));
+        token->run(
+            sequence(delay(saleNote(i, tokens.size())), call([this, token] { removeTokenCompletely(token, true); })));
     }
+}
+
+std::vector<int> GameField::salePayouts() const {
+    std::vector<std::size_t> order(_tokens.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    // Those that burst on the same note do so in the order of the tokens.
+    std::ranges::stable_sort(order, {}, [&](std::size_t i) { return saleNote(i, order.size()); });
+    std::vector<int> payouts;
+    payouts.reserve(order.size());
+    for (const std::size_t i : order) payouts.push_back(payoutOf(*_tokens[i]));
+    return payouts;
 }

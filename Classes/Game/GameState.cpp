@@ -105,11 +105,6 @@ bool hasSoundPlayer(const GameState& state) {
            std::ranges::all_of(state.cooldowns, isCount);
 }
 
-bool hasSoundEnding(const GameState& state) {
-    return !state.ending || (within(state.ending->score, 0, kMaxTotal) && isCount(state.ending->marketValue) &&
-                             within(state.ending->gamesBefore, 0, kMaxTotal));
-}
-
 } // namespace
 
 void GameState::forgetWhatPlayCannotMake() {
@@ -128,6 +123,4 @@ void GameState::forgetWhatPlayCannotMake() {
     }
 }
 
-bool GameState::isPlayable() const {
-    return hasSoundCells(*this) && hasSoundSupply(*this) && hasSoundPlayer(*this) && hasSoundEnding(*this);
-}
+bool GameState::isPlayable() const { return hasSoundCells(*this) && hasSoundSupply(*this) && hasSoundPlayer(*this); }

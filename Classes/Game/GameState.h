@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <vector>
 
 /// A game between two moves, as it is saved and as an undo returns to it. The game scene fills in the score, the money
@@ -26,19 +25,6 @@ struct GameState {
     static constexpr int kContactsUnknown = 0;
     static constexpr int kNoContactsUsed = 1;
     static constexpr int kContactsUsed = 2;
-
-    /// What a game that has been played to its end leaves to be recorded.
-    struct Ending {
-        /// After the sale.
-        int score = 0;
-        int marketValue = 0;
-        /// The games that the player had finished before this one.
-        int gamesBefore = 0;
-        /// Tells the leaderboard before this game from the one after it.
-        int scoresBefore = 0;
-
-        bool operator==(const Ending&) const = default;
-    };
 
     int width = 0;
     int height = 0;
@@ -73,8 +59,6 @@ struct GameState {
     bool bankrupt = false;
     /// Unused, but carried through the saved-game file.
     int spare = 0;
-    /// Only in a game that has ended and whose records are still being written.
-    std::optional<Ending> ending;
 
     /// Wherever a file from before a field was kept holds a zero, a value that play cannot make means what the zero
     /// means: no shield, nothing kept aside, contacts called as the slots say, no lawsuit pressure, competitors

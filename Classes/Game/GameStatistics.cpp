@@ -9,7 +9,7 @@ GameStatistics& GameStatistics::getInstance() {
     return *instance;
 }
 
-GameStatistics::GameStatistics() : store("ssstatistics.na") { store.setAutoSaveEnabled(false); }
+GameStatistics::GameStatistics() : store("ssstatistics.na") {}
 
 void GameStatistics::increaseValue(const std::string& key, int delta) {
     const int total = saturatingAdd(getValue(key), delta);
@@ -18,9 +18,4 @@ void GameStatistics::increaseValue(const std::string& key, int delta) {
     if (key == statistic::kTokensRemoved && knowsValues()) {
         GameManager::getInstance().getAC().setValueForCounter(counter::kRemovedCompetitors, static_cast<float>(total));
     }
-}
-
-bool GameStatistics::save() {
-    if (!store.isOnDisk() && !store.isHeld()) store.save();
-    return store.isOnDisk();
 }

@@ -24,8 +24,8 @@ constexpr const char* removalsOf(TokenType type) {
 
 } // namespace statistic
 
-/// Counters over all of the player's games. Changes live in memory until `save`, which every save of a game runs
-/// first (`GameManager::saveProgress`), so that they are on the disk by the time the move that made them is.
+/// Counters over all of the player's games. A game's changes are written with the move that makes them, as every
+/// change of a store is during a game (`files::Batch`).
 class GameStatistics {
 public:
     static GameStatistics& getInstance();
@@ -35,8 +35,6 @@ public:
     /// The removed tokens also count towards their achievements.
     void increaseValue(const std::string& key, int delta);
 
-    /// Writes what has changed, or could not be written before. Returns whether the file holds every value.
-    bool save();
     /// Whether the file holds every value: not while a change waits, nor while the file is held.
     bool isOnDisk() const { return store.isOnDisk(); }
     /// Whether the values are the player's, rather than zeros in the place of values that could not be read.

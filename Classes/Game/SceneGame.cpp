@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Game/ContactList.h"
+#include "Game/FinishedGame.h"
 #include "Game/GameOverView.h"
 #include "Game/PauseOverlay.h"
 #include "Game/ShareImage.h"
@@ -130,12 +131,14 @@ void SceneGame::onKeyReleased(Key key) {
 
 void SceneGame::leaveToMenu() {
     gameOverView->confirmName();
-    saveGameAgain();
+    // A sale that the player leaves has been decided, and is on the menu's leaderboard.
+    if (ending) FinishedGame::recordWaiting();
     leaveFor(SceneMenu::createScene(), ThemeHelper::ThemeColor("main"));
 }
 
 void SceneGame::leaveFor(Scene* scene, Color fadeColor) {
-    // The board runs on through the fade, so that a move under way is still saved.
+    // The board stops with the scene, and would leave the move under way half done.
+    saveBeforeTheEnd();
     leaving = true;
     stopActions();
     fadeToScene(scene, fadeColor);

@@ -9,6 +9,7 @@
 #include "Game/GameHeader.h"
 #include "Game/GameState.h"
 #include "Game/Tip.h"
+#include "engine/core/Files.h"
 #include "ui/OverlayManagerView.h"
 #include "ui/OverlayTag.h"
 #include "ui/OverlayView.h"
@@ -166,6 +167,10 @@ private:
     void dropHeaderIn();
 
     // SceneGameTurn.cpp
+    /// A total with a gain or a loss, within what the files hold.
+    static int plus(int total, float amount);
+    /// What a gain adds to the money earned in all games, with the score that it brings.
+    static int earnings(int scoreAfter, float amount);
     void burstCoinsFromScore();
     void updateBankruptcyWarning();
     void countMoveDown();
@@ -192,13 +197,13 @@ private:
 
     // SceneGameSaving.cpp
     void restoreSavedGame();
+    /// Commits the game with all that has changed in the other stores since the last save.
     void saveGame();
-    /// When the last save failed.
-    void saveGameAgain();
-    /// What a contact has done, unless it has begun a move, which is saved at its end.
-    void saveContactsWork();
-    /// In the background, and when the window closes, after which nothing may run: ends the move that the player has
-    /// made, whatever its animations still have to show, so that its end saves it.
+    /// At once, unless a move is under way, whose end saves it: a move and what is done within it are saved whole.
+    void saveWhenAtRest();
+    /// When the game goes away, to the background, to another screen or as the window closes, after which nothing may
+    /// run: ends the move that the player has made, whatever its animations still have to show, so that its end saves
+    /// it.
     void saveBeforeTheEnd();
     void restoreContacts(const GameHeader::ContactIDs& ids);
 
@@ -207,6 +212,8 @@ private:
     void showPreGameOverScreen();
     void endGame();
     void runScoreCountDown();
+    /// Writes the game's ending with what its sale pays.
+    void decideSale();
     void showGameOverView();
     /// What only the screen shows of the rewards.
     void rewardGame();
@@ -249,10 +256,15 @@ private:
     /// The player has chosen "End Game", or the sale has begun.
     bool ending = false;
     bool leaving = false;
-    /// The last save of the game in progress failed.
-    bool isGameUnsaved = false;
-    /// The move has ended in play, and the game is saved once the board has done its part of the end.
+    /// The move has ended in play, and the game is saved once the board has done its part of the end, and the further
+    /// ends that its cash brings.
     bool isSaveDue = false;
+    /// The latest move has ended and no contact has been called since: the further ends of the move belong to it.
+    bool followsMove = false;
+    /// The game's file among the games that wait to be recorded, from its sale on.
+    int endingNumber = 0;
+    /// While the sale is decided, what it adds to the money earned in all games once it is recorded.
+    int unrecordedEarnings = 0;
 
     const GameStategy* strategy = nullptr;
     TokenDefine nextToken;
@@ -267,6 +279,8 @@ private:
     bool competitorsAchievementDone = false;
     std::vector<Contact*> contactsToUnlock;
 
+    /// A game writes the stores only whole moves at a time, as it saves them.
+    engine::files::Batch wholeMoves;
     /// The game as last saved, after the latest move or the contact called since.
     GameState state;
     /// The game as the latest move left it, without the contacts called since: the undo returns to it while the next

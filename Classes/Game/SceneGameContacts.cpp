@@ -5,6 +5,7 @@
 #include "services/GameManager.h"
 #include "services/Localization.h"
 #include "services/Random.h"
+#include "services/Saturate.h"
 #include "services/SoundManager.h"
 #include "services/Sounds.h"
 #include "ui/LabelHeader.h"
@@ -106,7 +107,10 @@ void SceneGame::undoMove() {
     loadFromSaveGame(gameField->hasMoveUnderWay() ? moveEndState : lastMoveState);
 }
 
-void SceneGame::startUndoHere() { lastMoveState = moveEndState = state; }
+void SceneGame::startUndoHere() {
+    lastMoveState = moveEndState = state;
+    followsMove = false;
+}
 
 void SceneGame::madeUserMoveOperation(Operation operation) {
     if (operation == Operation::None) return;
@@ -119,10 +123,12 @@ void SceneGame::madeUserMoveOperation(Operation operation) {
     gameField->skipCompetitorCostOnce = true;
     addPoints(-contact.getCost());
     deselectSlot();
-    saveContactsWork();
+    // What the move's further ends do no longer belongs to the game as the move left it, which the undo returns to.
+    followsMove = false;
     // The game that the undo has returned to takes the place of the move it took back, with the undo's own price and
     // rest.
-    if (operation == Operation::Undo) moveEndState = state;
+    if (operation == Operation::Undo) loadStateToGameState(moveEndState);
+    saveWhenAtRest();
 }
 
 void SceneGame::setShield(int moves) {
@@ -169,7 +175,8 @@ bool SceneGame::isUnlockConditionMet(const Contact& contact) const {
     switch (condition.type) {
         case UnlockKind::Score: return score >= params[1];
         case UnlockKind::MarketValue: return marketValue >= params[0];
-        case UnlockKind::MoneyTotal: return statisticValue(statistic::kMoneyTotal) >= params[0];
+        case UnlockKind::MoneyTotal:
+            return saturatingAdd(statisticValue(statistic::kMoneyTotal), unrecordedEarnings) >= params[0];
         case UnlockKind::TokensOnBoard: return gameField->count(params[1], params[0]) >= params[3];
         case UnlockKind::TokensRemoved: return hasRemoved(static_cast<TokenType>(params[0]), params[1]);
         case UnlockKind::Money: return money >= params[0];

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "Game/FinishedGame.h"
 #include "Game/GameOverView.h"
@@ -7,8 +8,8 @@
 #include "Game/SceneGame.h"
 #include "Game/ShareImage.h"
 #include "engine/core/Preferences.h"
-#include "services/HighscoreManager.h"
 #include "services/Localization.h"
+#include "services/Saturate.h"
 #include "services/SecureData.h"
 #include "services/SettingKeys.h"
 #include "services/SettingsManager.h"
@@ -95,6 +96,7 @@ void SceneGame::endGame() {
 
 void SceneGame::runScoreCountDown() {
     ending = true;
+    if (!gameField->isAtRest()) gameField->endMoveAtOnce();
     loadStateToGameState(finalState);
     shareImage->copyGameField(*gameField);
 
@@ -106,6 +108,7 @@ void SceneGame::runScoreCountDown() {
 
     const int missing = kTokensSold - gameField->getNumberOfToken();
     if (missing > 0) gameField->spawnRandomTokens(missing);
+    decideSale();
     const float leadIn = missing > 0 ? 2.1f : 0.3f;
     gameField->stopActions();
     gameField->run(sequence(delay(leadIn), call([this] { gameField->removeAllWithAnimation(9); }),
@@ -120,6 +123,35 @@ void SceneGame::runScoreCountDown() {
                  call([this] { setGameState(State::GameOver); })));
 }
 
+void SceneGame::decideSale() {
+    // Leaving the sale by any way brings back its end, never a second sale: what it pays is known now.
+    int soldFor = score;
+    int moneyAfter = money;
+    int earned = 0;
+    for (const int payout : gameField->salePayouts()) {
+        const auto amount = static_cast<float>(payout);
+        if (payout > 0) soldFor = plus(soldFor, amount);
+        if (!bankrupt) moneyAfter = plus(moneyAfter, amount);
+        earned = saturatingAdd(earned, earnings(soldFor, amount));
+    }
+    // So is what it unlocks, which is written with it.
+    const int scoreShown = std::exchange(score, soldFor);
+    const int moneyShown = std::exchange(money, moneyAfter);
+    unrecordedEarnings = earned;
+    checkContactsUnlocks();
+    score = scoreShown;
+    money = moneyShown;
+    unrecordedEarnings = 0;
+
+    endingNumber = FinishedGame::begin({.mode = getGameModeString(),
+                                        .board = finalState,
+                                        .score = soldFor,
+                                        .marketValue = marketValue,
+                                        .earnings = earned,
+                                        .name = SettingsManager::getInstance().getLastName(),
+                                        .before = std::nullopt});
+}
+
 void SceneGame::showGameOverView() {
     gameHeader->stopActions();
     gameHeader->run(moveTo(0.5f, headerPosition + Vec2{0, visibleSize().height}));
@@ -129,7 +161,7 @@ void SceneGame::showGameOverView() {
     gameOverView->setScoreAndHighestMarketValue(score, marketValue);
     gameOverView->show();
 
-    FinishedGame::record(getGameModeString(), finalState, score, marketValue);
+    FinishedGame::recordWaiting();
     rewardGame();
 }
 
@@ -159,9 +191,11 @@ void SceneGame::useRescuePackage() {
     addPoints(RescuePackageButton::kRescueMoney);
     gameField->removeAllCompetitors();
 
-    // Neither leaving nor an undo may lead back to the debt.
-    saveGame();
+    // Neither leaving nor an undo may lead back to the debt. The package is spent with the move that removes the
+    // competitors, or with nothing to remove at once.
+    loadStateToGameState(state);
     startUndoHere();
+    saveWhenAtRest();
 }
 
 void SceneGame::grantRescuePackage() {
@@ -199,11 +233,14 @@ void SceneGame::didShare(vmk::ShareNetwork /*network*/) {
     showMessage(Localization::get("Thank you!"),
                 Localization::get("Thank you for sharing, you extra Rescue Package has been added!"), {"Ok"}, 0.7f,
                 OverlayTag::None);
+    files::commit();
 }
 
 void SceneGame::updatePlayerName() {
     const std::string& name = gameOverView->getNameTextFieldContent();
     SettingsManager::getInstance().setLastName(name);
-    auto& highscores = HighscoreManager::getInstance();
-    highscores.updateNameForModeAndScoreIndex(getGameModeString(), highscores.getLastInsertedScoreIndex(), name);
+    // On the row of the game on show, made or still to make, whatever other games have been recorded since.
+    FinishedGame::recordWaiting();
+    FinishedGame::rename(endingNumber, name);
+    files::commit();
 }

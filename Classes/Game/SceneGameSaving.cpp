@@ -59,8 +59,11 @@ bool needsAdviceOnFusions() {
 } // namespace
 
 void SceneGame::startNewGame() {
-    GameStatistics::getInstance().save();
-    FinishedGame::removeGameInProgress(getGameModeString());
+    // The saved game of a game that has ended is no longer there, or keeps the one before it.
+    if (!FinishedGame::keepsSavedGame(getGameModeString())) {
+        SaveGameManager::getInstance().removeCurrentState(getGameModeString());
+    }
+    files::commit();
     reset(true);
 
     auto& sounds = SoundManager::getInstance();
@@ -104,25 +107,26 @@ void SceneGame::reset(bool restart) {
 void SceneGame::saveGame() {
     if (isTutorial()) return;
     loadStateToGameState(state);
-    GameManager::getInstance().saveProgress();
-    // The saved game holds the game before this one until that is recorded.
-    FinishedGame::retryPending();
-    isGameUnsaved = FinishedGame::isPending(getGameModeString()) ||
-                    files::mustRetry(SaveGameManager::getInstance().saveGameStateForMode(state, getGameModeString()));
+    if (!FinishedGame::keepsSavedGame(getGameModeString())) {
+        SaveGameManager::getInstance().saveGameStateForMode(state, getGameModeString());
+    }
+    // With all that the move has changed in the other stores, in one commit.
+    files::commit();
 }
 
-void SceneGame::saveGameAgain() {
-    if (isGameUnsaved && (isInPlay() || isAtBankruptcy())) saveGame();
-}
-
-void SceneGame::saveContactsWork() {
-    if (!gameField->hasMoveUnderWay()) saveGame();
+void SceneGame::saveWhenAtRest() {
+    // Otherwise the end of the move that is under way saves it, with all that it does.
+    if (gameField->isAtRest()) {
+        saveGame();
+    } else {
+        isSaveDue = true;
+    }
 }
 
 void SceneGame::saveBeforeTheEnd() {
-    // The sale plays out on its own, and is recorded at its end.
+    // The sale plays out on its own: it was decided as it began.
     if (!ending) gameField->endMoveAtOnce();
-    saveGameAgain();
+    files::commit();
 }
 
 void SceneGame::loadStateToGameState(GameState& record) {
@@ -138,8 +142,9 @@ void SceneGame::loadStateToGameState(GameState& record) {
 
 void SceneGame::restoreSavedGame() {
     GameState saved;
-    if (FinishedGame::isPending(getGameModeString()) ||
-        !SaveGameManager::getInstance().getGameStateForMode(getGameModeString(), saved) || saved.ending) {
+    // A game kept there for its ending has been sold in this run.
+    if (FinishedGame::keepsSavedGame(getGameModeString()) ||
+        !SaveGameManager::getInstance().getGameStateForMode(getGameModeString(), saved)) {
         return;
     }
 

@@ -26,9 +26,14 @@ constexpr int kNearBankruptcy = 5;
 constexpr std::array kTipKeys{setting::kTipLawsuits, setting::kTipNonProfit, setting::kTipSave,
                               setting::kTipMonopol,  setting::kTipFusions,   setting::kTipTaxhaven};
 
-int plus(int total, float amount) { return saturatingCast(static_cast<double>(total) + amount); }
-
 } // namespace
+
+int SceneGame::plus(int total, float amount) { return saturatingCast(static_cast<double>(total) + amount); }
+
+int SceneGame::earnings(int scoreAfter, float amount) {
+    // A game that has hardly begun earns nothing yet.
+    return amount > 0 && scoreAfter > kOpeningScore ? saturatingCast(amount) : 0;
+}
 
 void SceneGame::addPoints(float amount) {
     const bool gain = amount > 0;
@@ -42,8 +47,9 @@ void SceneGame::addPoints(float amount) {
     }
 
     if (!isTutorial()) {
-        if (gain && score > kOpeningScore) {
-            GameStatistics::getInstance().increaseValue(statistic::kMoneyTotal, saturatingCast(amount));
+        // What the sale earns is counted once, with its records.
+        if (!ending) {
+            GameStatistics::getInstance().increaseValue(statistic::kMoneyTotal, earnings(score, amount));
         }
         checkContactsUnlocks();
     }
@@ -117,22 +123,23 @@ void SceneGame::endMove() {
         setGameState(State::Bankrupt);
     } else {
         // The further end of move that cash brings is not a move to undo.
-        if (gameField->hasMoveUnderWay()) lastMoveState = moveEndState;
+        if (gameField->hasMoveUnderWay()) {
+            lastMoveState = moveEndState;
+            followsMove = true;
+        }
         // The board has still to age its cash and grow its competitors, and a resumed game goes on from there.
         isSaveDue = true;
         if (isClassic()) checkClassicAchievements();
         updateEndGameButton();
     }
-    // Rewards are stored at once, so the unlocks that earned them must not wait; nor what could not be written before.
-    GameManager::getInstance().retryFailedWrites();
 }
 
 void SceneGame::moveSettled() {
-    // A bankruptcy is saved with what each end of move after it does to the board, so that a resume meets it as it is.
-    if ((std::exchange(isSaveDue, false) && isInPlay()) || isAtBankruptcy()) {
-        saveGame();
-        moveEndState = state;
-    }
+    if (followsMove && isInPlay()) loadStateToGameState(moveEndState);
+    // A move is saved whole, with the further ends that its cash brings. A bankruptcy is saved with what each end of
+    // move after it does to the board, so that a resume meets it as it is.
+    if (!gameField->isAtRest()) return;
+    if ((std::exchange(isSaveDue, false) && isInPlay()) || isAtBankruptcy()) saveGame();
 }
 
 void SceneGame::countMoveDown() {

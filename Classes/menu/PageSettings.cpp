@@ -2,6 +2,7 @@
 
 #include "Game/FinishedGame.h"
 #include "Game/SceneTutorial.h"
+#include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Events.h"
@@ -10,6 +11,7 @@
 #include "services/HighscoreManager.h"
 #include "services/Localization.h"
 #include "services/Modes.h"
+#include "services/SaveGameManager.h"
 #include "services/SettingKeys.h"
 #include "services/SoundManager.h"
 #include "services/Sounds.h"
@@ -25,7 +27,6 @@ using namespace engine;
 namespace {
 
 constexpr int kLoudestLevel = 3;
-constexpr float kSecretHoldTenths = 6;
 /// The option that goes ahead, in both of the page's questions.
 constexpr int kConfirm = 0;
 
@@ -134,8 +135,8 @@ void PageSettings::askToClearScores() {
     MessageOverlay::present(message, this, OverlayTag::ResetScores);
 }
 
-void PageSettings::didHoldButton(UIButton* button, float heldTenths) {
-    if (button != clearScoresButton || heldTenths <= kSecretHoldTenths) return;
+void PageSettings::didHoldButton(UIButton* button, float /*heldTenths*/) {
+    if (button != clearScoresButton) return;
 
     Message message("Hello Agent Smith", "The rabbit produced 5 quartz stones yesterday:");
     message.setOptions({"Clear the vulcano", "Feed the clouds"});
@@ -154,11 +155,15 @@ void PageSettings::overlayViewEvent(OverlayView* overlay, const std::string& /*e
     OverlayManager::getInstance().popFront();
     if (value != kConfirm) return;
 
-    for (const auto* name : mode::kAll) {
-        if (isAboutScores) {
-            HighscoreManager::getInstance().clearHigscoresForMode(name);
-        } else {
-            FinishedGame::removeGameInProgress(name);
+    {
+        const files::Batch oneWrite;
+        for (const auto* name : mode::kAll) {
+            if (isAboutScores) {
+                HighscoreManager::getInstance().clearHigscoresForMode(name);
+            } else if (!FinishedGame::keepsSavedGame(name)) {
+                // A game that keeps its saved game for its ending has been sold already.
+                SaveGameManager::getInstance().removeCurrentState(name);
+            }
         }
     }
     rebuildMenu();

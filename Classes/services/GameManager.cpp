@@ -65,16 +65,19 @@ void GameManager::init() {
     vmk::Config::getInstance().parseString(files::readAsset("assets/config/config.ini"));
 
     if (Preferences::shared().getBool(setting::kSignedIn)) vmk::GameCenter::getInstance().login();
-    stateChanged = false;
     seedRandomFromClock();
     BlurBuffer::getInstance().setBlurRadius(visibleSize().height / 22);
 
     // Both read their assets now rather than in the middle of a scene.
     ContactList::getInstance();
     StockNames::getInstance();
-    FinishedGame::recordInterrupted();
+    FinishedGame::takeUpWaiting();
 
-    onEvent(event::kShouldSave, [this] { saveEverything(); });
+    // The system may end a process in the background without a word.
+    // A game commits only whole moves, and on its own.
+    onEvent(event::kShouldSave, [] {
+        if (!files::isBatched()) files::commit();
+    });
 }
 
 void GameManager::loadLocalizedStrings(const std::string& suffix) {
@@ -91,10 +94,7 @@ void GameManager::initAchievements() {
 
     if (achievementController.loadDefinesFromXML(files::readAsset("assets/config/achievements.xml"))) {
         const auto state = files::read(files::writablePath(kStateFile), vmk::AchievementController::kMaxStateBytes);
-        if (state) {
-            achievementController.loadStatesFromXML(*state);
-            storedState = *state;
-        }
+        if (state) achievementController.loadStatesFromXML(*state);
     }
     achievementController.completeStartUp();
 }
@@ -105,48 +105,16 @@ void GameManager::initSound() {
 }
 
 void GameManager::saveState() {
-    if (!stateChanged && !files::isBehind(files::writablePath(kStateFile))) return;
-    stateChanged = false;
-    files::write(
-        files::writablePath(kStateFile), [this] { return writeState(); }, this);
+    // A challenge is never stored as done before its reward, which waits while the rewards' file cannot be read.
+    if (SecureData::getInstance().isHeld()) return;
+    files::change(
+        files::writablePath(kStateFile), [this] { return achievementController.getAchievementStates(); }, this);
 }
 
-files::Outcome GameManager::writeState() {
-    // A challenge is never stored as done before its reward.
-    auto& rewards = SecureData::getInstance();
-    if (rewards.isHeld()) return files::Outcome::Held;
-    if (!rewards.isOnDisk()) rewards.save();
-    if (!rewards.isOnDisk()) return files::Outcome::Failed;
-
-    std::string state = achievementController.getAchievementStates();
-    if (state == storedState) return files::Outcome::Written;
-    const auto outcome = files::replace(files::writablePath(kStateFile), state);
-    if (files::landed(outcome)) storedState = std::move(state);
-    return outcome;
-}
-
-bool GameManager::isStateOnDisk() const { return !stateChanged && files::isOnDisk(files::writablePath(kStateFile)); }
+bool GameManager::isStateOnDisk() const { return files::isOnDisk(files::writablePath(kStateFile)); }
 
 bool GameManager::isStateHeld() const {
     return files::isHeld(files::writablePath(kStateFile)) || SecureData::getInstance().isHeld();
-}
-
-void GameManager::retryFailedWrites() {
-    files::catchUp();
-    // A setting may have been changed without a flush.
-    Preferences::shared().flush();
-    saveState();
-    FinishedGame::retryPending();
-}
-
-void GameManager::saveProgress() {
-    GameStatistics::getInstance().save();
-    saveState();
-}
-
-void GameManager::saveEverything() {
-    GameStatistics::getInstance().save();
-    retryFailedWrites();
 }
 
 void GameManager::AchievementUnlocked(vmk::Achievement* achievement, vmk::AchievementController* /*controller*/) {

@@ -150,8 +150,10 @@ void HighscoreManager::loadElementScores(const std::string& mode) {
 
 bool HighscoreManager::saveScoresForMode(const std::string& mode) {
     if (!leaderBoards.contains(mode)) return false;
-    const auto write = [this, mode] { return files::replace(pathFor(mode), leaderBoards.at(mode).toBytes()); };
-    return files::landed(files::write(pathFor(mode), write, this));
+    files::change(
+        pathFor(mode), [this, mode] { return leaderBoards.at(mode).toBytes(); }, this);
+    // A batch writes it as it closes.
+    return files::isBatched() || !files::isBehind(pathFor(mode));
 }
 
 bool HighscoreManager::isOnDisk(const std::string& mode) const { return files::isOnDisk(pathFor(mode)); }

@@ -61,16 +61,11 @@ bool SecureData::getBoolForKey(const std::string& key) const { return vmk::lookU
 int SecureData::getIntForKey(const std::string& key) const { return vmk::lookUp(intValues, key); }
 
 void SecureData::setBoolForKey(bool value, const std::string& key) {
-    if (assign(boolValues, key, value) || !isOnDisk()) dataChanged();
+    if (assign(boolValues, key, value)) save();
 }
 
 void SecureData::setIntForKey(int value, const std::string& key) {
-    if (assign(intValues, key, value) || !isOnDisk()) dataChanged();
-}
-
-void SecureData::setAutoSaveEnabled(bool enabled) {
-    autoSave = enabled;
-    if (autoSave && unsaved) save();
+    if (assign(intValues, key, value)) save();
 }
 
 int SecureData::getAmountOfRescuePackages() const { return std::max(getIntForKey(kRescuePackages), 0); }
@@ -82,7 +77,8 @@ void SecureData::addRescuePackage(unsigned count) {
 bool SecureData::addRescuePackageOnce(unsigned count, const std::string& reason) {
     const std::string key = kPaidPrefix + reason;
     if (getBoolForKey(key)) return false;
-    boolValues[key] = true;
+    const files::Batch oneWrite;
+    setBoolForKey(true, key);
     addRescuePackage(count);
     return true;
 }
@@ -90,14 +86,10 @@ bool SecureData::addRescuePackageOnce(unsigned count, const std::string& reason)
 void SecureData::removeRescuePackage() { setIntForKey(std::max(getAmountOfRescuePackages() - 1, 0), kRescuePackages); }
 
 void SecureData::saveToFile(const std::string& name) {
-    unsaved = false;
-    const auto path = files::writablePath(name);
-    files::write(
-        path,
-        [this, path] {
-            const auto body =
-                "<values>" + groupText("bool", boolValues) + groupText("integer", intValues) + "</values>";
-            return files::replace(path, scramble(body));
+    files::change(
+        files::writablePath(name),
+        [this] {
+            return scramble("<values>" + groupText("bool", boolValues) + groupText("integer", intValues) + "</values>");
         },
         this);
 }
@@ -125,9 +117,4 @@ void SecureData::parseFileString(const std::string& text) {
 
 bool SecureData::isHeld() const { return files::isHeld(files::writablePath(fileName)); }
 
-bool SecureData::isOnDisk() const { return !unsaved && files::isOnDisk(files::writablePath(fileName)); }
-
-void SecureData::dataChanged() {
-    unsaved = true;
-    if (autoSave) save();
-}
+bool SecureData::isOnDisk() const { return files::isOnDisk(files::writablePath(fileName)); }

@@ -18,8 +18,7 @@ public:
     SecureData(const SecureData&) = delete;
     SecureData& operator=(const SecureData&) = delete;
 
-    // An absent key reads as false or 0. Setting the value that a key already has writes nothing, unless the last
-    // write failed.
+    // An absent key reads as false or 0. Setting the value that a key already has writes nothing.
     bool getBoolForKey(const std::string& key) const;
     int getIntForKey(const std::string& key) const;
     void setBoolForKey(bool value, const std::string& key);
@@ -32,15 +31,12 @@ public:
     bool addRescuePackageOnce(unsigned count, const std::string& reason);
     void removeRescuePackage();
 
-    /// Whether every change is written at once, as it is to begin with. Turning it on writes what waits, so that
-    /// changes made together are one write.
-    void setAutoSaveEnabled(bool enabled);
+    /// Writes the store with the next commit: every change does, at once unless a `files::Batch` is open.
     void save() { saveToFile(fileName); }
     /// Whether the file is there but could not be read, so that the store stands in for it until the next launch,
     /// and is not written.
     bool isHeld() const;
-    /// Whether the file holds every value: not while a change waits or could not be written, nor while the file is
-    /// held.
+    /// Whether the file holds every value: not while a change waits for a commit, nor while the file is held.
     bool isOnDisk() const;
 
     void saveToFile(const std::string& name);
@@ -50,12 +46,7 @@ public:
     void parseFileString(const std::string& text);
 
 private:
-    void dataChanged();
-
     std::map<std::string, bool> boolValues;
     std::map<std::string, int> intValues;
     std::string fileName;
-    bool autoSave = true;
-    /// A change that waits for `save`.
-    bool unsaved = false;
 };

@@ -37,11 +37,9 @@ SoundManager& SoundManager::getInstance() {
 SoundManager::SoundManager() {
     const bool firstLaunch = storedLevel(kSoundLevel) == kNothingStored;
     // A first launch stores both levels, in one write.
-    auto& settings = Preferences::shared();
-    settings.setAutoFlushEnabled(false);
+    const files::Batch oneWrite;
     setMusicLevel(firstLaunch ? kDefaultLevel : storedLevel(kMusicLevel));
     setSoundLevel(firstLaunch ? kDefaultLevel : storedLevel(kSoundLevel));
-    settings.setAutoFlushEnabled(true);
 }
 
 void SoundManager::setSoundLevel(int level) {

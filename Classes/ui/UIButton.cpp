@@ -16,7 +16,9 @@ constexpr float kCaptionRoom = 0.88f;
 // How far the foreground stands above the origin, as a share of its height.
 constexpr float kRestLift = 0.1f;
 constexpr float kPressedLift = 0.05f;
-constexpr float kShortestHoldTenths = 1;
+/// A tap lasts up to about a third of a second, and an unhurried one somewhat longer; only a press held well beyond
+/// that is a deliberate hold. In seconds of the wall, on which a press is timed.
+constexpr double kShortestHoldSeconds = 0.6;
 
 } // namespace
 
@@ -142,9 +144,9 @@ bool UIButton::isUnder(const Touch& touch) const { return getBoundingBox().conta
 
 void UIButton::reportPress() {
     if (!delegate) return;
-    const auto heldTenths = static_cast<float>(10 * (Clock::steadySeconds() - touchStartClock));
-    if (holdTimerEnabled && heldTenths > kShortestHoldTenths) {
-        delegate->didHoldButton(this, heldTenths);
+    const double held = Clock::steadySeconds() - touchStartClock;
+    if (holdTimerEnabled && held > kShortestHoldSeconds) {
+        delegate->didHoldButton(this, static_cast<float>(10 * held));
     } else {
         delegate->didTapButton(this);
     }

@@ -15,7 +15,8 @@ class UIButton;
 class UIButtonDelegate {
 public:
     virtual void didTapButton(UIButton* /*button*/) {}
-    /// In place of the tap, from a button whose hold timer is on. The time is in tenths of a second of the wall.
+    /// In place of the tap, from a button whose hold timer is on, when the press lasted too long to be a tap. The time
+    /// is in tenths of a second of the wall.
     virtual void didHoldButton(UIButton* /*button*/, float /*heldTenths*/) {}
 
 protected:

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,16 +26,30 @@ fs::path assetRootFolder;
 fs::path dataFolder;
 std::set<std::string> heldFiles;
 
-/// A file whose write has not landed.
-struct Behind {
+/// A change that waits for the next commit.
+struct Change {
     std::string path;
-    Writer write;
+    Content content;
     const void* owner;
 };
-/// In the order in which they fell behind.
-std::vector<Behind> filesBehind;
+/// In the order in which they were made.
+std::vector<Change> waiting;
+int openBatches = 0;
 
-auto findBehind(const std::string& path) { return std::ranges::find(filesBehind, path, &Behind::path); }
+/// What the commits of this run have written, by path: every journal holds all of it, so that the latest one alone
+/// brings back every file that the run has changed, however little of the rest the disk had kept.
+Journal committed;
+/// The files that hold less than the journal, as they could not take their change: until they do, the game reads
+/// them from the journal.
+std::set<std::string> unapplied;
+
+constexpr std::uint32_t kJournalFormat = 1;
+/// Each store takes a few kB; a journal longer than this is none of ours.
+constexpr std::size_t kMaxJournalBytes = 16 * 1024 * 1024;
+constexpr std::uint32_t kRemoved = 0;
+constexpr std::uint32_t kBytes = 1;
+
+auto findWaiting(const std::string& path) { return std::ranges::find(waiting, path, &Change::path); }
 
 void hold(const std::string& path) {
     const int error = errno;
@@ -126,19 +143,23 @@ bool exists(const std::string& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-std::optional<std::string> read(const std::string& path, std::size_t limit) {
+namespace {
+
+/// The whole regular file, of at most `limit` bytes. A file that is there but cannot be read is held, if `holds`.
+std::optional<std::string> readFile(const std::string& path, std::size_t limit, bool holds) {
+    const auto fail = [&] {
+        if (holds) hold(path);
+        return std::nullopt;
+    };
     // Not blocking, so that a pipe planted in the file's place cannot stop the launch.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         // A loop of links can hold no file, as a dangling link holds none: the name is free for the next write.
-        if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) hold(path);
+        if (errno != ENOENT && errno != ENOTDIR && errno != ELOOP) return fail();
         return std::nullopt;
     }
     struct stat status {};
-    if (::fstat(file.get(), &status) != 0) {
-        hold(path);
-        return std::nullopt;
-    }
+    if (::fstat(file.get(), &status) != 0) return fail();
     // A folder or a device in the file's place is no file of ours, and neither is one too long for what it holds.
     if (!S_ISREG(status.st_mode) || static_cast<std::uintmax_t>(status.st_size) > limit) return std::nullopt;
 
@@ -148,10 +169,7 @@ std::optional<std::string> read(const std::string& path, std::size_t limit) {
     while (true) {
         const auto count = ::read(file.get(), bytes.data() + length, bytes.size() - length);
         if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            hold(path);
-            return std::nullopt;
-        }
+        if (count < 0) return fail();
         if (count == 0) break;
         length += static_cast<std::size_t>(count);
         if (length > limit) return std::nullopt;
@@ -159,6 +177,17 @@ std::optional<std::string> read(const std::string& path, std::size_t limit) {
     }
     bytes.resize(length);
     return bytes;
+}
+
+} // namespace
+
+std::optional<std::string> read(const std::string& path, std::size_t limit) {
+    if (unapplied.contains(path)) {
+        const auto& content = committed.at(path);
+        if (content && content->size() > limit) return std::nullopt;
+        return content;
+    }
+    return readFile(path, limit, true);
 }
 
 bool isHeld(const std::string& path) { return heldFiles.contains(path); }
@@ -169,61 +198,236 @@ std::string readAsset(std::string_view name) {
     return std::move(bytes).value_or("");
 }
 
-Outcome replace(const std::string& path, std::string_view bytes) {
-    if (isHeld(path)) return Outcome::Held;
+namespace {
+
+/// Puts `bytes` in `path` through a temporary file. Unless `sync`, neither is synced: the journal holds them already.
+bool put(const std::string& path, std::string_view bytes, bool sync) {
     const std::string temporary = path + ".temp";
     const int file = createAlone(temporary);
     // The data must be on the disk before the rename, or a power cut can leave the new name on an empty file.
-    bool written = file >= 0 && writeAll(file, bytes) && ::fsync(file) == 0;
+    bool written = file >= 0 && writeAll(file, bytes) && (!sync || ::fsync(file) == 0);
     if (file >= 0 && ::close(file) != 0) written = false;
-    if (written && moveInto(temporary, path) && syncFolderOf(path)) return Outcome::Written;
+    if (written && moveInto(temporary, path) && (!sync || syncFolderOf(path))) return true;
 
     logLine("Cannot write " + path + ": " + std::strerror(errno));
     if (file >= 0) ::unlink(temporary.c_str());
-    return Outcome::Failed;
+    return false;
 }
 
-Outcome remove(const std::string& path) {
+bool take(const std::string& path, bool sync) {
+    if (!exists(path)) return true;
+    if (std::remove(path.c_str()) == 0 && (!sync || syncFolderOf(path))) return true;
+    logLine("Cannot remove " + path + ": " + std::strerror(errno));
+    return false;
+}
+
+/// Makes the disk hold `content` at `path`.
+bool apply(const std::string& path, const std::optional<std::string>& content, bool sync) {
+    return content ? put(path, *content, sync) : take(path, sync);
+}
+
+/// Whether the disk holds `content` at `path` already.
+bool holds(const std::string& path, const std::optional<std::string>& content) {
+    return content ? readFile(path, content->size(), false) == content : !exists(path);
+}
+
+/// Syncs what a file holds, unless it is not there.
+bool syncFile(const std::string& path) {
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    return file.get() < 0 || ::fsync(file.get()) == 0;
+}
+
+void appendNumber(std::string& bytes, std::uint32_t number) {
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((number >> shift) & 0xFFU);
+}
+
+std::optional<std::uint32_t> takeNumber(std::string_view& bytes) {
+    if (bytes.size() < 4) return std::nullopt;
+    std::uint32_t number = 0;
+    for (int i = 3; i >= 0; --i)
+        number = (number << 8U) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+    bytes.remove_prefix(4);
+    return number;
+}
+
+std::optional<std::string_view> takePiece(std::string_view& bytes) {
+    const auto size = takeNumber(bytes);
+    if (!size || *size > bytes.size()) return std::nullopt;
+    const auto piece = bytes.substr(0, *size);
+    bytes.remove_prefix(*size);
+    return piece;
+}
+
+void appendPiece(std::string& bytes, std::string_view piece) {
+    appendNumber(bytes, static_cast<std::uint32_t>(piece.size()));
+    bytes += piece;
+}
+
+/// Its format, then for each file its name in the writable folder, whether it is there and its bytes.
+std::string encodeJournal(const Journal& files) {
+    std::string bytes;
+    appendNumber(bytes, kJournalFormat);
+    for (const auto& [path, content] : files) {
+        appendPiece(bytes, fs::path(path).filename().string());
+        appendNumber(bytes, content ? kBytes : kRemoved);
+        appendPiece(bytes, content.value_or(""));
+    }
+    return bytes;
+}
+
+/// A name that stays in the writable folder: no folder, no link out of it, nothing hidden.
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name.front() != '.' && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
+std::string journalPath() { return writablePath(kJournalName); }
+
+/// By path.
+std::optional<Journal> readJournal() {
+    const auto files = decodeJournal(read(journalPath(), kMaxJournalBytes).value_or(""));
+    if (!files) return std::nullopt;
+    Journal paths;
+    for (const auto& [name, content] : *files) paths[writablePath(name)] = content;
+    return paths;
+}
+
+} // namespace
+
+std::optional<Journal> decodeJournal(std::string_view bytes) {
+    if (takeNumber(bytes) != kJournalFormat) return std::nullopt;
+    Journal files;
+    while (!bytes.empty()) {
+        const auto name = takePiece(bytes);
+        const auto kind = takeNumber(bytes);
+        const auto content = takePiece(bytes);
+        if (!name || !kind || !content || !isPlainName(*name) || (*kind != kBytes && *kind != kRemoved)) {
+            return std::nullopt;
+        }
+        auto& entry = files[std::string(*name)];
+        entry.reset();
+        if (*kind == kBytes) entry = std::string(*content);
+    }
+    return files;
+}
+
+Outcome replace(const std::string& path, std::string_view bytes) {
     if (isHeld(path)) return Outcome::Held;
-    if (!exists(path)) return Outcome::Written;
-    if (std::remove(path.c_str()) != 0 || !syncFolderOf(path)) {
-        logLine("Cannot remove " + path + ": " + std::strerror(errno));
+    return put(path, bytes, true) ? Outcome::Written : Outcome::Failed;
+}
+
+void change(const std::string& path, Content content, const void* owner) {
+    if (const auto earlier = findWaiting(path); earlier != waiting.end()) {
+        *earlier = {path, std::move(content), owner};
+    } else {
+        waiting.push_back({path, std::move(content), owner});
+    }
+    if (openBatches == 0) commit();
+}
+
+Outcome commit() {
+    Outcome worst = Outcome::Written;
+    auto next = committed;
+    std::set<std::string> changed;
+    for (const auto& change : waiting) {
+        if (isHeld(change.path)) {
+            worst = Outcome::Held;
+            continue;
+        }
+        auto content = change.content();
+        // A file is written only when it changes.
+        if (holds(change.path, content)) continue;
+        next[change.path] = std::move(content);
+        changed.insert(change.path);
+    }
+
+    // The commit point: once the journal is whole on the disk, so is every change in it.
+    if (!changed.empty() && !put(journalPath(), encodeJournal(next), true)) {
+        for (const auto& path : changed) logLine("Cannot write " + path + "; it is tried again with the next save");
         return Outcome::Failed;
     }
-    return Outcome::Written;
-}
-
-Outcome write(const std::string& path, const Writer& writer, const void* owner) {
-    const Outcome outcome = writer();
-    const auto behind = findBehind(path);
-    if (landed(outcome)) {
-        if (behind != filesBehind.end()) filesBehind.erase(behind);
-    } else if (behind != filesBehind.end()) {
-        *behind = {path, writer, owner};
-    } else {
-        filesBehind.push_back({path, writer, owner});
+    committed = std::move(next);
+    std::erase_if(waiting, [](const Change& change) { return !isHeld(change.path); });
+    // A file that cannot take its change now takes it from the journal at the next launch.
+    for (const auto& path : changed) {
+        if (apply(path, committed.at(path), false)) {
+            unapplied.erase(path);
+        } else {
+            unapplied.insert(path);
+        }
     }
-    return outcome;
+    return worst;
 }
 
-bool isBehind(const std::string& path) { return findBehind(path) != filesBehind.end(); }
+Batch::Batch() { ++openBatches; }
+
+Batch::~Batch() {
+    if (--openBatches == 0) commit();
+}
+
+bool isBatched() { return openBatches > 0; }
+
+bool isBehind(const std::string& path) { return findWaiting(path) != waiting.end(); }
 
 bool isOnDisk(const std::string& path) { return !isHeld(path) && !isBehind(path); }
 
-void catchUp() {
-    std::vector<std::string> paths;
-    for (const auto& behind : filesBehind) {
-        if (!isHeld(behind.path)) paths.push_back(behind.path);
-    }
-    for (const auto& path : paths) {
-        // A write may bring another file up to date on its way.
-        if (const auto behind = findBehind(path); behind != filesBehind.end())
-            write(path, Writer(behind->write), behind->owner);
-    }
+void forget(const void* owner) {
+    std::erase_if(waiting, [owner](const Change& change) { return change.owner == owner; });
 }
 
-void forget(const void* owner) {
-    std::erase_if(filesBehind, [owner](const Behind& behind) { return behind.owner == owner; });
+namespace {
+
+/// Makes the files hold on their own what the journal holds, synced, and removes the journal. Returns whether it could.
+bool settle(const Journal& files) {
+    unapplied.clear();
+    for (const auto& [path, content] : files) {
+        if (!(holds(path, content) ? syncFile(path) : apply(path, content, true))) unapplied.insert(path);
+    }
+    return unapplied.empty() && syncFolderOf(journalPath()) && take(journalPath(), true);
+}
+
+} // namespace
+
+void recover() {
+    waiting.clear();
+    committed.clear();
+    unapplied.clear();
+    const auto files = readJournal();
+    // A journal that cannot be read or is not whole is given up: the files hold the commits before it.
+    heldFiles.erase(journalPath());
+    // Otherwise the journal stays, and what it holds stands in for the files until a commit has written them.
+    if (files && !settle(*files)) committed = *files;
+}
+
+void finish() {
+    commit();
+    if (!committed.empty() && settle(committed)) committed.clear();
+}
+
+std::optional<std::vector<std::string>> list(std::string_view prefix) {
+    DIR* folder = ::opendir(dataFolder.c_str());
+    if (!folder) {
+        logLine("Cannot read the folder " + dataFolder.string() + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    std::set<std::string> names;
+    while (const auto* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.starts_with(prefix) && exists(writablePath(name))) names.insert(name);
+    }
+    ::closedir(folder);
+    // What the files could not take counts as the journal has it.
+    for (const auto& path : unapplied) {
+        const auto& content = committed.at(path);
+        const auto name = fs::path(path).filename().string();
+        if (!name.starts_with(prefix)) continue;
+        if (content) {
+            names.insert(name);
+        } else {
+            names.erase(name);
+        }
+    }
+    return std::vector(names.begin(), names.end());
 }
 
 } // namespace engine::files

@@ -3,9 +3,11 @@
 #include <cstddef>
 #include <functional>
 #include <limits>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// The two folders of the application, and whole files in them.
 namespace engine::files {
@@ -46,24 +48,51 @@ constexpr bool mustRetry(Outcome outcome) { return outcome == Outcome::Failed; }
 /// Writes `path` + ".temp", syncs it, renames it to `path` and syncs the folder, so that after a power cut `path`
 /// holds the old bytes or the new, whole. Never writes through a link or into another's file; a folder that stands at
 /// either name goes when it is empty and is moved aside whole otherwise. A failure is logged and keeps the old file.
+/// For a file that is no store of the game's, such as a picture: the stores change through `change`.
 [[nodiscard]] Outcome replace(const std::string& path, std::string_view bytes);
-/// Also syncs the folder, so that a power cut cannot bring the file back. A file that is not there is as good as
-/// removed.
-Outcome remove(const std::string& path);
 
-/// Writes the present content of a file.
-using Writer = std::function<Outcome()>;
-/// Writes `path` through `writer`. Until that is written the file is behind: `catchUp` writes it again, in the order in
-/// which the files fell behind, and a file that is behind already keeps its place. `owner` is the store that writes it.
-Outcome write(const std::string& path, const Writer& writer, const void* owner);
-/// Whether a write of `path` has not landed. A held file's waits for the next launch.
+/// What a file of the writable folder is to hold: its bytes, or nothing for a file that is to go.
+using Content = std::function<std::optional<std::string>()>;
+
+/// `path`, in the writable folder, is to hold what `content` gives when the changes are next written, and a later
+/// change of the same file takes this one's place. Without an open `Batch` that is at once. `owner` is the store.
+void change(const std::string& path, Content content, const void* owner);
+/// Writes every change that waits in one step, the commit: after a kill or a power cut at any moment the disk holds
+/// all of them or none, with all that came before. A change of a held file is left out, and waits for the next launch;
+/// one that fails is kept for the next commit. Returns the worst outcome.
+Outcome commit();
+/// While one is open, changes wait for `commit`, so that what belongs together is written together. The last one to
+/// close commits.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+};
+/// Whether a `Batch` is open, so that changes wait for the commit that closes it.
+bool isBatched();
+/// Whether a change of `path` waits for a commit. A held file's waits for the next launch.
 bool isBehind(const std::string& path);
-/// Whether the disk holds what the game holds of `path`: not while it is behind, nor while it is held, when the game
-/// holds defaults in the place of what the file holds.
+/// Whether the disk holds what the game holds of `path`: not while a change waits, nor while the file is held, when
+/// the game holds defaults in the place of what the file holds.
 bool isOnDisk(const std::string& path);
-/// Writes again every file that is behind, but held ones.
-void catchUp();
-/// The store goes, and what it had still to write with it.
+/// The store goes, and its changes that wait with it.
 void forget(const void* owner);
+/// Finishes the commit that a kill or a power cut has cut short. Once, at launch, before any store is read.
+void recover();
+/// At the end of the process: commits what waits, and leaves the files holding it on their own, with no journal.
+void finish();
+
+/// What the last commit of a run wrote, as the launch after a kill or a power cut finds it: each file by its name in
+/// the writable folder, with its bytes or nothing for one that went.
+inline constexpr auto kJournalName = "writes.journal";
+using Journal = std::map<std::string, std::optional<std::string>>;
+/// Nothing unless `bytes` are a whole journal of plain names.
+std::optional<Journal> decodeJournal(std::string_view bytes);
+
+/// The names of the regular files in the writable folder that begin with `prefix`, sorted. Nothing when the folder
+/// cannot be read.
+std::optional<std::vector<std::string>> list(std::string_view prefix);
 
 } // namespace engine::files

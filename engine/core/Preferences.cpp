@@ -1,6 +1,7 @@
 #include "engine/core/Preferences.h"
 
 #include <charconv>
+#include <utility>
 
 #include <tinyxml2.h>
 
@@ -57,13 +58,15 @@ void Preferences::setString(const std::string& key, const std::string& value) {
 }
 
 void Preferences::flush() {
-    if (!_autoFlush || (!_changed && !files::isBehind(_path))) return;
-    _changed = false;
-    files::write(
-        _path, [this] { return write(); }, this);
+    if (std::exchange(_changed, false)) {
+        files::change(
+            _path, [this] { return text(); }, this);
+    } else if (files::isBehind(_path) && !files::isBatched()) {
+        files::commit();
+    }
 }
 
-files::Outcome Preferences::write() const {
+std::string Preferences::text() const {
     tinyxml2::XMLPrinter printer;
     printer.OpenElement("settings");
     for (const auto& [key, value] : _values) {
@@ -73,12 +76,9 @@ files::Outcome Preferences::write() const {
         printer.CloseElement();
     }
     printer.CloseElement();
-    return files::replace(_path, printer.CStr());
+    return printer.CStr();
 }
 
-void Preferences::setAutoFlushEnabled(bool enabled) {
-    _autoFlush = enabled;
-    flush();
-}
+bool Preferences::isOnDisk() const { return !_changed && files::isOnDisk(_path); }
 
 } // namespace engine

@@ -28,24 +28,20 @@ public:
     void setInt(const std::string& key, int value);
     void setString(const std::string& key, const std::string& value);
 
-    /// Writes the file if anything changed, or if its last write failed.
+    /// Writes the file with the next commit, if anything changed: at once, unless a `files::Batch` is open.
     void flush();
-    /// Whether `flush` writes at once, as it does to begin with. Turning it on flushes what waits, so that changes made
-    /// together are one write.
-    void setAutoFlushEnabled(bool enabled);
     /// Whether the file is there but could not be read, so that the values stand in for the player's until the next
     /// launch, and are not written.
     bool isHeld() const { return files::isHeld(_path); }
     /// Whether the file holds every value: not while a change waits, nor while the file is held.
-    bool isOnDisk() const { return !_changed && files::isOnDisk(_path); }
+    bool isOnDisk() const;
 
 private:
-    files::Outcome write() const;
+    std::string text() const;
 
     std::string _path;
     std::map<std::string, std::string> _values;
     bool _changed = false;
-    bool _autoFlush = true;
 };
 
 } // namespace engine

@@ -33,6 +33,7 @@ Runtime::~Runtime() {
     enterBackground();
     director.clearStage();
     ReleasePool::drain();
+    files::finish();
     Audio::shared().close();
     director.setWindow(nullptr);
 }
@@ -50,6 +51,8 @@ bool Runtime::prepareFolders(const std::string& writableFolder) {
         return false;
     }
     files::setFolders(root, fs::absolute(writableFolder, error));
+    // Before anything reads a file that the commit cut short may not have reached.
+    files::recover();
     return true;
 }
 

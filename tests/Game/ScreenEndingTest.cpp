@@ -294,16 +294,62 @@ TEST_F(GameScreen, ABoardThatAContactEmptiesIsAGameToFinishAfterALaunch) {
     EXPECT_GT(topRow().score, 400);
 }
 
-TEST_F(Ending, LeavingDuringTheSaleRecordsNothingAndKeepsTheGameUnsold) {
-    play({.board = kDeadBoard});
-    tapOn("End Game");
-    wait(10.6);
-    pressBack();
-    EXPECT_EQ(screen(), "SceneMenu");
-    EXPECT_EQ(gamesPlayed(), 0);
-    open();
-    EXPECT_EQ(board(), kDeadBoard);
-    EXPECT_EQ(score(), 50);
+using LeavingTheSale = GameScreen;
+
+TEST_F(LeavingTheSale, BringsBackItsEndAndNeverASecondSale) {
+    // A bankrupt game with room for the tokens that the sale draws at random, and money to earn with them.
+    const auto sellAndLeave = [&](const std::function<void()>& leave) {
+        launchWithoutTips();
+        GameStatistics::getInstance().setValue(statistic::kMoneyTotal, 500);
+        play({.board = "s4 . . c2 n1", .score = 400, .money = 0});
+        flick({0, 0}, {1, 0});
+        wait(2);
+        choose("Sell Company");
+        leave();
+    };
+    // What the next launch finds, after it has sold whatever game it finds unsold.
+    const auto found = [&](const std::function<void()>& life, bool killed) {
+        if (killed) {
+            inKilledProcess(life);
+        } else {
+            inEarlierProcess(life);
+        }
+        std::string what;
+        inEarlierProcess([&] {
+            launchWithoutTips();
+            open();
+            if (sees("Sell Company")) {
+                choose("Sell Company");
+                wait(kSaleSeconds);
+            }
+            writeFile("note.txt", std::to_string(gamesPlayed()) + " games, " +
+                                      std::to_string(GameStatistics::getInstance().getValue(statistic::kMoneyTotal)) +
+                                      " earned, best " + std::to_string(topRow().score));
+        });
+        return readFile("note.txt");
+    };
+
+    const std::string unbroken = found([&] { sellAndLeave([&] { wait(kSaleSeconds); }); }, false);
+    ASSERT_THAT(unbroken, ::testing::StartsWith("1 games, "));
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"the back key", [&] { sellAndLeave([&] { wait(5), pressBack(), wait(1); }); }},
+        {"a close", [&] { sellAndLeave([&] { wait(3); }); }},
+        {"a close at the end of the count-down", [&] { sellAndLeave([&] { wait(12); }); }},
+    };
+    for (const auto& [way, life] : ways) {
+        SCOPED_TRACE(way);
+        for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) {
+            std::filesystem::remove_all(file);
+        }
+        EXPECT_EQ(found(life, false), unbroken);
+    }
+    for (const double seconds : {0.0, 2.5, 8.0, 12.0}) {
+        SCOPED_TRACE("the background and a kill " + std::to_string(seconds) + " s into the sale");
+        for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) {
+            std::filesystem::remove_all(file);
+        }
+        EXPECT_EQ(found([&] { sellAndLeave([&] { wait(seconds), driver().background(); }); }, true), unbroken);
+    }
 }
 
 TEST_F(Ending, TheShareButtonsLeaveWithTheGameOverAndReturnWithTheNext) {

@@ -430,7 +430,7 @@ TEST_F(Contacts, TheShieldLastsFiveMovesAndNotIntoANewGame) {
         GameState state = Position{.board = kFreshBoard, .contacts = {15, -1, -1}}.toState();
         state.stoneQueue = {0, 1, 1, 1, 2, 1, 3, 1, 4, 1, 5, 3};
         state.stoneQueueSize = 6;
-        SaveGameManager::getInstance().saveGameStateForMode(state, mode::kTaxhaven);
+        save(state, mode::kTaxhaven);
         open(mode::kTaxhaven);
         tapSlot(0);
     };
@@ -626,7 +626,6 @@ TEST_F(Resuming, WhatMovesAndCallsAddToTheStoresOutlivesAKillWithThem) {
         launchWithoutTips();
         // Delay unlocks at 2500 earned, which the second fusion passes.
         GameStatistics::getInstance().setValue(statistic::kMoneyTotal, 2495);
-        GameStatistics::getInstance().save();
         play({.board = "s2 s2 / s2 s2 / s2 s2 / . / s9", .score = 150, .contacts = {16, -1, -1}});
         for (int row = 0; row < 3; ++row) swipe({0, row}, {1, row});
         // The bonus moves nothing on the board, and so ends no move.
@@ -737,7 +736,7 @@ TEST_F(Resuming, AGameLeftAfterEveryMoveGoesOnAsTheUnbrokenGame) {
     // Under these chances two lawsuits come in the first five moves, and a third would come soon after them.
     constexpr long kChances = 310;
     const auto playEightMoves = [&](bool leaving) {
-        SaveGameManager::getInstance().saveGameStateForMode(start, mode::kClassic);
+        save(start, mode::kClassic);
         open();
         std::vector<std::string> seen;
         const auto look = [&seen] {
@@ -870,7 +869,7 @@ TEST_F(Resuming, AGameLeftAfterEveryActionGoesOnAsTheUnbrokenGame) {
         const auto& [mode, start, actions] = games[game];
         SCOPED_TRACE(std::to_string(game) + ", " + mode);
         const auto play = [&](bool leaving) {
-            SaveGameManager::getInstance().saveGameStateForMode(start, mode);
+            save(start, mode);
             open(mode);
             std::vector<std::string> seen;
             const auto look = [&seen] {
@@ -948,7 +947,7 @@ TEST_F(Resuming, AGrowingCompetitorWearsItsRingAsBeforeLeaving) {
     int* competitor = &growing.cells[3 * GameState::kIntsPerCell];
     competitor[GameState::kCellGrows] = 1;
     competitor[GameState::kCellGrowthCounter] = 16;
-    SaveGameManager::getInstance().saveGameStateForMode(growing, mode::kClassic);
+    save(growing, mode::kClassic);
     open();
     swipe({0, 0}, {1, 0});
     ASSERT_TRUE(sees("stone_rings.png"));
@@ -1004,7 +1003,7 @@ TEST_F(Resuming, ATokenKeptAsideStillComes) {
     GameState kept = Position{.board = "s4"}.toState();
     kept.delayedValue = 3;
     kept.delayedType = static_cast<int>(TokenType::Competitor);
-    SaveGameManager::getInstance().saveGameStateForMode(kept, mode::kClassic);
+    save(kept, mode::kClassic);
     open();
     swipe({0, 0}, {1, 0});
     EXPECT_EQ(nextToken(), "c3");
@@ -1032,7 +1031,7 @@ TEST_F(Resuming, AGameRemembersItsCallsAndTheShieldItPaidFor) {
     GameState shielded = Position{.board = "s4", .contacts = {15, -1, -1}}.toState();
     shielded.stoneQueue = {0, 1, 1, 1, 2, 1, 3, 1, 4, 1, 5, 3};
     shielded.stoneQueueSize = 6;
-    SaveGameManager::getInstance().saveGameStateForMode(shielded, mode::kTaxhaven);
+    save(shielded, mode::kTaxhaven);
     open(mode::kTaxhaven);
     tapSlot(0);
     swipe({0, 0}, {1, 0});
@@ -1050,7 +1049,7 @@ TEST_F(Resuming, AnOlderSavedGameHasCalledTheContactsInItsSlots) {
     for (const int contact : {16, Contact::kNoID}) {
         GameState older = Position{.board = "s4 s4", .score = 501, .contacts = {contact, -1, -1}}.toState();
         older.contactsUsed = GameState::kContactsUnknown;
-        SaveGameManager::getInstance().saveGameStateForMode(older, mode::kClassic);
+        save(older, mode::kClassic);
         open();
         swipe({0, 0}, {1, 0});
         EXPECT_EQ(isAchieved(achievement::kWithoutContacts), contact == Contact::kNoID) << contact;

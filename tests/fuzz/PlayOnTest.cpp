@@ -270,7 +270,7 @@ TEST_F(DamagedFiles, ASavedGameThatLoadsCanBePlayedToItsSale) {
                               .toState();
         state.stoneQueue = {1, 1, 3, 2};
         state.stoneQueueSize = 2;
-        SaveGameManager::getInstance().saveGameStateForMode(state, name);
+        save(state, name);
         damageGame(name);
         ASSERT_TRUE(SaveGameManager::getInstance().getGameStateForMode(name, state));
 

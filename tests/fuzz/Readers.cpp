@@ -14,6 +14,7 @@
 #include <sanitizer/common_interface_defs.h>
 
 #include "Game/ContactList.h"
+#include "Game/FinishedGame.h"
 #include "Game/StockNames.h"
 #include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
@@ -79,28 +80,55 @@ void readSavedGame(const std::string& bytes) {
     require(SaveGameManager::decode(written) == state, "a game survives a write");
 }
 
-// --- Parked games
+// --- Finished games that wait to be recorded
 
-Samples parkedGames() {
-    SaveGameManager::Endings endings;
+Samples endings() {
     Samples samples;
     for (const auto& game : savedGames()) {
-        auto ended = SaveGameManager::decode(game).value();
-        ended.ending = GameState::Ending{.score = 90, .marketValue = 3, .gamesBefore = 2, .scoresBefore = -7};
-        endings.emplace_back(endings.empty() ? "classic" : "monopol", ended);
-        samples.push_back(SaveGameManager::encodeParked(endings));
+        const auto board = SaveGameManager::decode(game).value();
+        const bool isSmall = board.width == 1;
+        FinishedGame::Ending ending{.mode = isSmall ? "globalplayer" : "classic",
+                                    .board = board,
+                                    .score = 90,
+                                    .marketValue = 3,
+                                    .earnings = 40,
+                                    .name = "Zoë",
+                                    .before = std::nullopt};
+        if (isSmall) ending.board.width = ending.board.height = 6;
+        if (!isSmall) ending.before = FinishedGame::Ending::Before{.games = 2, .scores = -7};
+        samples.push_back(FinishedGame::encode(ending));
     }
     return samples;
 }
 
-void readParkedGames(const std::string& bytes) {
-    const auto endings = SaveGameManager::decodeParked(bytes);
-    for (const auto& [mode, game] : endings) {
-        require(std::ranges::find(mode::kAll, mode) != mode::kAll.end(), "a parked game's mode is a mode");
-        require(game.ending.has_value(), "a parked game has ended");
+void readEnding(const std::string& bytes) {
+    const auto ending = FinishedGame::decode(bytes);
+    if (!ending) return;
+    require(std::ranges::find(mode::kAll, ending->mode) != mode::kAll.end(), "an ending's mode is a mode");
+    require(ending->score >= 0 && ending->earnings >= 0, "an ending's sums are sums");
+    require(FinishedGame::encode(*ending) == bytes, "an ending takes up its whole file");
+    require(FinishedGame::decode(FinishedGame::encode(*ending)) == ending, "an ending survives a write");
+}
+
+// --- The journal of the last commit
+
+Samples journals() {
+    files::change(
+        files::writablePath("first.na"), [] { return std::string("<values/>"); }, nullptr);
+    files::change(
+        files::writablePath("gone.sg"), [] { return std::nullopt; }, nullptr);
+    files::change(
+        files::writablePath("ending_0001000000.sg"), [] { return std::string(12, '\1'); }, nullptr);
+    require(files::commit() == files::Outcome::Written, "the samples are committed");
+    return {files::read(files::writablePath(files::kJournalName)).value_or("")};
+}
+
+void readJournal(const std::string& bytes) {
+    for (const auto& [name, content] : files::decodeJournal(bytes).value_or(files::Journal{})) {
+        // The launch writes each of them.
+        require(!name.empty() && name.find('/') == std::string::npos && !name.starts_with('.'),
+                "a journal names files in the writable folder only");
     }
-    require(SaveGameManager::decodeParked(SaveGameManager::encodeParked(endings)) == endings,
-            "the parked games survive a write");
 }
 
 // --- Leaderboards
@@ -325,7 +353,8 @@ struct Reader {
 
 constexpr Reader kReaders[] = {
     {"saved-game", savedGames, readSavedGame},
-    {"parked-games", parkedGames, readParkedGames},
+    {"ending", endings, readEnding},
+    {"journal", journals, readJournal},
     {"leaderboard", leaderBoards, readLeaderBoard},
     {"store", stores, readStore},
     {"settings", settings, readSettings},

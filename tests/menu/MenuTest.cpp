@@ -236,6 +236,7 @@ protected:
         GameState state;
         field->loadIntoGameState(state);
         SaveGameManager::getInstance().saveGameStateForMode(state, mode::kBestGame);
+        engine::files::commit();
     }
     static std::string board() { return notation::board(theOnly<GameField>()); }
     std::string boardOfANewMenu() {

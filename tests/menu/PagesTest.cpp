@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <iomanip>
 
 #include <gmock/gmock.h>
 
@@ -252,6 +253,12 @@ protected:
         driver().up(place);
         settle();
     }
+    /// The phone works all along.
+    void pressFor(const std::string& name, double seconds) {
+        const Vec2 place = find(name).value().centre();
+        driver().swipe(place, place, seconds);
+        settle();
+    }
     static bool hasScore(const std::string& mode) {
         return HighscoreManager::getInstance().getTopEntriesForMode(mode, 1).at(0).score > 0;
     }
@@ -312,6 +319,27 @@ TEST_F(SettingsPage, ClearingTheScoresAsksFirstAndLeavesAMenuThatWorks) {
     EXPECT_FALSE(sees("CONTACTS"));
 }
 
+TEST_F(SettingsPage, APressAsLongAsAnUnhurriedTapAsksAboutTheScoresAndOnlyALongHoldShowsTheNotice) {
+    launchGame();
+    openPage();
+    for (const auto& [seconds, sleeping] : {std::pair{0.2, false}, {0.25, true}, {0.45, false}, {0.5, true}}) {
+        SCOPED_TRACE(testing::Message() << std::setprecision(3) << seconds << " s"
+                                        << (sleeping ? ", the phone asleep" : ""));
+        if (sleeping) {
+            hold("CLEAR SCORES", seconds);
+        } else {
+            pressFor("CLEAR SCORES", seconds);
+        }
+        EXPECT_TRUE(sees("Do you want to reset all scores?"));
+        EXPECT_FALSE(sees("Hello Agent Smith"));
+        if (sees("Cancel")) press("Cancel");
+    }
+
+    pressFor("CLEAR SCORES", 1);
+    EXPECT_TRUE(sees("Hello Agent Smith"));
+    EXPECT_FALSE(sees("Reset"));
+}
+
 TEST_F(SettingsPage, ALongHoldOffersToDeleteTheGamesInProgress) {
     openMenu();
     startClassicGame();
@@ -319,11 +347,10 @@ TEST_F(SettingsPage, ALongHoldOffersToDeleteTheGamesInProgress) {
     GameState state;
     theOnly<GameField>().loadIntoGameState(state);
     for (const auto* name : {mode::kClassic, mode::kBestGame}) games.saveGameStateForMode(state, name);
+    engine::files::commit();
     show(SceneMenu::createScene());
     turnPages(2);
 
-    hold("CLEAR SCORES", 0.4);
-    EXPECT_FALSE(sees("Reset") || sees("Hello Agent Smith"));
     hold("CLEAR SCORES", 0.7);
     press("Feed the clouds");
     EXPECT_TRUE(games.hasStateForMode(mode::kClassic));

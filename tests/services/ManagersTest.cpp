@@ -84,18 +84,19 @@ TEST_F(Services, AnUnlockPaysItsRewardAndShowsABanner) {
 TEST_F(Services, AchievementsAreWrittenOnlyAfterAChangeAndUntilThatSucceeds) {
     writeFile("ac_save.xml", "<achievements><achieve");
     launchWithPrize();
-    manager().saveState();
-    manager().getAC().unlockAchievement("prize");
+    files::commit();
+    EXPECT_EQ(readFile("ac_save.xml"), "<achievements><achieve");
     {
         const WriteBlock block(path("ac_save.xml"));
-        manager().saveState();
+        manager().getAC().unlockAchievement("prize");
     }
     EXPECT_EQ(readFile("ac_save.xml"), "<achievements><achieve");
+    EXPECT_FALSE(manager().isStateOnDisk());
 
-    manager().saveState();
+    files::commit();
     EXPECT_THAT(readFile("ac_save.xml"), HasSubstr(R"(cID="prize" ul="1")"));
     writeFile("ac_save.xml", "untouched");
-    manager().saveState();
+    files::commit();
     EXPECT_EQ(readFile("ac_save.xml"), "untouched");
 }
 
@@ -103,7 +104,6 @@ TEST_F(Services, LeavingSavesTheStatisticsAndNoRewardIsPaidTwice) {
     inEarlierProcess([&] {
         launchGame();
         statistics().increaseValue(statistic::kTokensRemoved, 5000);
-        EXPECT_FALSE(files::exists(path("ssstatistics.na")));
     });
     const int earned = rescuePackages();
     ASSERT_GT(earned, 0);

@@ -120,8 +120,7 @@ protected:
                 .nonProfitValue = 4,
                 .nextValue = -1,
                 .nextType = 5,
-                .spare = 99,
-                .ending = {}};
+                .spare = 99};
         game.cells.resize(125, -1);
 
         integers = {1, 5, 5, 300, -7, 2, -1, 5, 99, 140, 35, 14, 32, 2, 4, 8, -1, 23, 11, 0, 13};
@@ -183,81 +182,9 @@ TEST_F(SavedGames, AreWrittenAsLittleEndianIntegers) {
     }
 
     store.removeCurrentState("classic");
-    EXPECT_TRUE(std::filesystem::is_empty(options.dataFolder));
-}
-
-TEST_F(SavedGames, ThatEndedAreParkedInOrderAndAParkedFileWithAnythingElseHoldsNone) {
-    SaveGameManager::Endings endings;
-    for (const int score : {310, 290}) {
-        game.ending = GameState::Ending{.score = score, .marketValue = 3, .gamesBefore = 4, .scoresBefore = -9};
-        endings.emplace_back("classic", game);
-    }
-    ASSERT_EQ(store.saveParkedEndings(endings), engine::files::Outcome::Written);
-    const std::string parked = readFile("endings.sg");
-    const std::string first = SaveGameManager::encode(endings[0].second);
-    EXPECT_EQ(parked.substr(0, 19), bytesOf({1, 7}) + "classic" + bytesOf({static_cast<int>(first.size())}));
-    EXPECT_TRUE(store.getParkedEndings() == endings);
-
-    const auto parkedFrom = [&](const std::string& bytes) {
-        writeFile("endings.sg", bytes);
-        return store.getParkedEndings();
-    };
-    // Cut anywhere but between two games, where it holds the first.
-    const std::size_t firstEnds = 19 + first.size();
-    for (std::size_t length = 1; length < parked.size(); ++length) {
-        if (length != firstEnds) {
-            EXPECT_THAT(parkedFrom(parked.substr(0, length)), IsEmpty()) << length;
-        }
-    }
-    EXPECT_THAT(parkedFrom(parked.substr(0, firstEnds)), ElementsAre(endings[0]));
-    EXPECT_THAT(parkedFrom(parked + "\0"s), IsEmpty());
-    EXPECT_THAT(parkedFrom(bytesOf({2}) + parked.substr(4)), IsEmpty()) << "a later format";
-    // A name that is no mode's could name any file, and the game removes a parked game's saved game by it.
-    GameState goingOn = game;
-    goingOn.ending.reset();
-    const std::string inPlay = SaveGameManager::encode(goingOn);
-    for (const std::string mode : {"../classic", "highest_score_save", "tutorial"}) {
-        const auto entry = bytesOf({static_cast<int>(mode.size())}) + mode + bytesOf({static_cast<int>(first.size())});
-        EXPECT_THAT(parkedFrom(bytesOf({1}) + entry + first), IsEmpty()) << mode;
-    }
-    EXPECT_THAT(parkedFrom(bytesOf({1, 7}) + "classic" + bytesOf({static_cast<int>(inPlay.size())}) + inPlay),
-                IsEmpty())
-        << "a game in progress";
-
-    // More than a launch would read stays out, and the file keeps what it had.
-    writeFile("endings.sg", parked);
-    endings.resize(SaveGameManager::kMaxParkedBytes / first.size() + 1, endings[0]);
-    EXPECT_EQ(store.saveParkedEndings(endings), engine::files::Outcome::Failed);
-    EXPECT_EQ(readFile("endings.sg"), parked);
-    EXPECT_EQ(store.saveParkedEndings({}), engine::files::Outcome::Written);
-    EXPECT_FALSE(std::filesystem::exists(path("endings.sg")));
-}
-
-TEST_F(SavedGames, ThatEndedLaterJoinTheParkedOnesOnceBothCanBeReadAndOnlyOnce) {
-    const auto ended = [&](int score) {
-        GameState ending = game;
-        ending.ending = GameState::Ending{.score = score, .marketValue = 3, .gamesBefore = 4, .scoresBefore = -9};
-        return std::pair{"classic"s, ending};
-    };
-    const SaveGameManager::Endings parked{ended(310)};
-    const SaveGameManager::Endings later{ended(290), ended(270)};
-    SaveGameManager::Endings all = parked;
-    all.insert(all.end(), later.begin(), later.end());
-    const std::pair<const char*, std::string> cases[] = {
-        {"the later games", SaveGameManager::encodeParked(parked)},
-        {"the later games already joined, as a kill before the later file goes leaves them",
-         SaveGameManager::encodeParked(all)},
-    };
-    for (const auto& [what, bytes] : cases) {
-        SCOPED_TRACE(what);
-        writeFile("endings.sg", bytes);
-        writeFile("endings_later.sg", SaveGameManager::encodeParked(later));
-        EXPECT_TRUE(store.areParkedEndingsHeld()) << "before they are joined";
-        EXPECT_TRUE(store.getParkedEndings() == all);
-        EXPECT_EQ(readFile("endings.sg"), SaveGameManager::encodeParked(all));
-        EXPECT_FALSE(std::filesystem::exists(path("endings_later.sg")));
-        EXPECT_FALSE(store.areParkedEndingsHeld());
-        EXPECT_TRUE(store.getParkedEndings() == all);
+    // But for the journal of the last commit, which stays until the game ends.
+    for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) {
+        EXPECT_EQ(file.path().filename(), engine::files::kJournalName);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "tests/soak/Progress.h"
 #include "tests/soak/ReadFaults.h"
 #include "tests/support/GameScreen.h"
+#include "tests/support/OlderFiles.h"
 
 using namespace engine;
 
@@ -364,25 +365,18 @@ TEST_P(PlayingOnWhileHeld, KeepsTheGameInProgressAndRecordsEachWaitingGameOnce) 
     }
 }
 
-using ParkedGames = HostileFiles;
+using OlderEndings = HostileFiles;
 
-/// A classic game sold while neither the count of games nor the leaderboard could be read.
-GameState endedWhileNothingCouldBeRead() {
-    GameState game = Position{.board = kDeadBoard, .score = 44}.toState();
-    game.ending =
-        GameState::Ending{.score = 50, .marketValue = 1, .gamesBefore = 1'000'000'000, .scoresBefore = INT_MIN};
-    return game;
+/// A classic game that the build before sold while neither the count of games nor the leaderboard could be read.
+std::string endedWhileNothingCouldBeRead() {
+    return older::markedGame(Position{.board = kDeadBoard, .score = 44}.toState(),
+                             {50, 1, older::kUnknownGames, older::kUnknownScores});
 }
 
-TEST_F(ParkedGames, AGameLeftParkedAndInItsSavedGameIsRecordedOnceWhenTheParkedCanBeReadAndNotBefore) {
+TEST_F(OlderEndings, AGameLeftParkedAndInItsSavedGameIsRecordedOnceWhenTheParkedCanBeReadAndNotBefore) {
     // As a kill leaves a game between its parking and the removal of its saved game.
-    inEarlierProcess([&] {
-        launchWithoutTips();
-        const GameState game = endedWhileNothingCouldBeRead();
-        auto& savedGames = SaveGameManager::getInstance();
-        ASSERT_EQ(savedGames.saveParkedEndings({{mode::kClassic, game}}), files::Outcome::Written);
-        ASSERT_EQ(savedGames.saveGameStateForMode(game, mode::kClassic), files::Outcome::Written);
-    });
+    writeFile("endings.sg", older::parked({{mode::kClassic, endedWhileNothingCouldBeRead()}}));
+    writeFile("gss_classic.sg", endedWhileNothingCouldBeRead());
     const auto launch = [&](const std::function<void()>& spoil) {
         inEarlierProcess([&] {
             spoil();
@@ -406,14 +400,9 @@ TEST_F(ParkedGames, AGameLeftParkedAndInItsSavedGameIsRecordedOnceWhenTheParkedC
     EXPECT_FALSE(fs::exists(path("gss_classic.sg")));
 }
 
-TEST_F(ParkedGames, EachGameThatEndsWhileTheParkedCannotBeReadWaitsAndIsRecordedOnceInOrder) {
+TEST_F(OlderEndings, EachGameThatEndsWhileTheParkedCannotBeReadWaitsAndIsRecordedOnceInOrder) {
     // One game waits in the parked games' file already.
-    inEarlierProcess([&] {
-        launchWithoutTips();
-        ASSERT_EQ(SaveGameManager::getInstance().saveParkedEndings({{mode::kClassic, endedWhileNothingCouldBeRead()}}),
-                  files::Outcome::Written);
-    });
-    const auto parked = readFile("endings.sg");
+    const auto parked = older::parked({{mode::kClassic, endedWhileNothingCouldBeRead()}});
 
     // The classic game under way, a Monopole game and a second classic game are sold in one session; then two launches
     // with every file readable.

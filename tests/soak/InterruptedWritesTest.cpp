@@ -383,24 +383,25 @@ TEST_F(FailedWrites, TwoGamesThatEndOnAFullDiskAreBothRecordedInOrderOnceThereIs
     for (const auto& [name, value] : unfailed) EXPECT_EQ(found.at(name), value) << name;
 }
 
-TEST_F(FailedWrites, AGameThatEndsBehindOneWhoseWritesFailIsMarkedFinishedAtOnce) {
+TEST_F(FailedWrites, AGameThatEndsAfterOneThatCouldNotBeWrittenIsWrittenWithItAtOnce) {
     const Progress found = liveThrough(
         [&] {
             play({.board = kDeadBoard, .score = 94});
             faults::arm(options.dataFolder, faults::Kind::FullDisk, 0);
             finish();
-            // Room again, until the classic game tries its leaderboard again, as the Monopole game ends.
-            faults::arm(options.dataFolder, faults::Kind::FullDisk, "open classic.qtb.temp");
+            // Room again, as the Monopole game ends.
+            faults::arm({}, faults::Kind::FullDisk, faults::kNever);
             play({.board = kDeadBoard, .score = 60}, mode::kMonopol);
             finish();
-            EXPECT_THAT(faults::steps(), ::testing::Contains("open classic.qtb.temp"));
-            // Killed before the next chance.
+            // Killed before any other chance.
             std::fflush(nullptr);
             _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
         },
         [&] {
-            open(mode::kMonopol);
-            EXPECT_NE(board(), kDeadBoard) << "a sold game to sell again";
+            for (const std::string mode : {mode::kClassic, mode::kMonopol}) {
+                open(mode);
+                EXPECT_NE(board(), kDeadBoard) << "a sold " << mode << " game to sell again";
+            }
         });
     EXPECT_THAT(found.at(kLeaderboard), ::testing::StartsWith("Nameless 100.000000; Broker 0.000000"));
     EXPECT_THAT(found.at(progress::kMonopolLeaderboard), ::testing::StartsWith("Nameless "));
@@ -515,24 +516,34 @@ INSTANTIATE_TEST_SUITE_P(PowerCut, InterruptedWrites, ::testing::Values(faults::
 INSTANTIATE_TEST_SUITE_P(PowerCutUndoingRenames, InterruptedWrites,
                          ::testing::Values(faults::Kind::PowerCutUndoingRenames));
 
-TEST_F(FailedWrites, AFirstLaunchAMoveAndAGameOverReplaceEachStoredFileAtMostOnceAndOnlyIfItChanges) {
-    // Each replacement waits for the disk twice, and a game over's all fall into one frame.
-    const auto expectEachReplacedOnce = [](const std::string& deed) {
+TEST_F(FailedWrites, AFirstLaunchAMoveAndAGameOverWriteEachStoredFileOnlyIfItChangesAndWaitForTheDiskTwiceACommit) {
+    // A commit waits for the disk twice, for its journal and for the folder, whatever it writes; the files that it
+    // changes are written after it, once each.
+    const auto expectCommits = [](const std::string& deed, int most) {
         std::map<std::string, int> replacements;
         std::string order;
+        int commits = 0;
+        int syncs = 0;
         for (const auto& step : faults::steps()) {
+            if (step.starts_with("sync")) ++syncs;
             if (!step.starts_with("rename ")) continue;
             const std::string name = step.substr(std::string_view("rename ").size());
-            ++replacements[name];
             order += name + " ";
+            if (name == files::kJournalName) {
+                ++commits;
+                replacements.clear();
+            } else {
+                EXPECT_EQ(++replacements[name], 1) << name << " in " << deed << ": " << order;
+            }
         }
-        for (const auto& [name, count] : replacements) EXPECT_EQ(count, 1) << name << " in " << deed << ": " << order;
+        EXPECT_LE(commits, most) << deed << ": " << order;
+        EXPECT_LE(syncs, 2 * commits) << deed << ": " << order;
     };
     for (const auto& file : fs::directory_iterator(options.dataFolder)) fs::remove_all(file);
     inEarlierProcess([&] {
         faults::arm(options.dataFolder, faults::Kind::Hiccup, faults::kNever);
         launchGame();
-        expectEachReplacedOnce("a first launch");
+        expectCommits("a first launch", 1);
         for (const auto* key : setting::kTips) setting::raiseOnce(key);
 
         // The third game, whose last move pays a challenge and whose score pays another and unlocks a mode.
@@ -541,11 +552,12 @@ TEST_F(FailedWrites, AFirstLaunchAMoveAndAGameOverReplaceEachStoredFileAtMostOnc
         play({.board = "s2 s2 . . s1", .score = 746, .money = 119});
         faults::arm(options.dataFolder, faults::Kind::Hiccup, faults::kNever);
         swipe({0, 0}, {1, 0});
-        expectEachReplacedOnce("a move");
+        expectCommits("a move", 1);
         play({.board = kDeadBoard, .score = 748});
         faults::arm(options.dataFolder, faults::Kind::Hiccup, faults::kNever);
         finish();
-        expectEachReplacedOnce("a game over");
+        // One as the sale begins, one for its records.
+        expectCommits("a game over", 2);
 
         // A slide that earns nothing changes the saved game alone.
         play({.board = "s2 . . . s1", .score = 10, .money = 119});

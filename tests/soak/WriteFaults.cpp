@@ -9,11 +9,14 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/uio.h>
 #include <unistd.h>
+
+#include "engine/core/Files.h"
 
 namespace faults {
 namespace {
@@ -76,15 +79,18 @@ public:
     }
 
     /// The first file that `disk` holds without its last complete change, as the step that has just begun sees it.
-    std::optional<std::string> lostFile(const View& disk) const {
+    std::optional<std::string> lostFile(const View& disk, const std::set<std::string>& passedOver) const {
         const std::vector<View> since(_views.begin() + static_cast<std::ptrdiff_t>(_lastGoingOn), _views.end());
+        const auto counts = [&](const std::string& name) {
+            return !name.ends_with(".temp") && !passedOver.contains(name);
+        };
         for (const auto& view : since) {
             for (const auto& [name, bytes] : view) {
-                if (!name.ends_with(".temp") && !heldSince(since, name, find(disk, name))) return name;
+                if (counts(name) && !heldSince(since, name, find(disk, name))) return name;
             }
         }
         for (const auto& [name, bytes] : disk) {
-            if (!name.ends_with(".temp") && !heldSince(since, name, bytes)) return name;
+            if (counts(name) && !heldSince(since, name, bytes)) return name;
         }
         return std::nullopt;
     }
@@ -158,7 +164,16 @@ bool isWatchedFolder(int descriptor) {
     }
     for (const auto& [name, bytes] : left) std::ofstream(watchedFolder / name, std::ios::binary) << bytes;
 
-    if (const auto lost = disk.lostFile(left)) {
+    // The next launch takes from the journal what the commit that it holds wrote, whatever the files have kept of it:
+    // only the journal itself has to be whole.
+    std::set<std::string> journaled;
+    if (const auto journal = left.find(engine::files::kJournalName); journal != left.end()) {
+        for (const auto& [name, content] :
+             engine::files::decodeJournal(journal->second).value_or(engine::files::Journal{})) {
+            journaled.insert(name);
+        }
+    }
+    if (const auto lost = disk.lostFile(left, journaled)) {
         std::fprintf(stderr, "A power cut before %s leaves %s without its last complete change\n",
                      stepsTaken.back().c_str(), lost->c_str());
         std::fflush(stderr);

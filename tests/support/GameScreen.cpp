@@ -6,6 +6,7 @@
 #include "Game/SceneGameGlobalPlayer.h"
 #include "Game/SceneGameMonopol.h"
 #include "Game/SceneGameTaxhaven.h"
+#include "engine/core/Files.h"
 #include "engine/draw/Sprite.h"
 #include "engine/scene/Director.h"
 #include "services/SaveGameManager.h"
@@ -74,7 +75,13 @@ void GameScreen::launchWithoutTips() {
 void GameScreen::save(const Position& position, const std::string& mode) {
     const GameState state = position.toState();
     ASSERT_TRUE(state.isPlayable());
+    save(state, mode);
+}
+
+void GameScreen::save(const GameState& state, const std::string& mode) {
     SaveGameManager::getInstance().saveGameStateForMode(state, mode);
+    // As if it were on the disk before the game came to it.
+    engine::files::commit();
 }
 
 void GameScreen::open(const std::string& mode) {

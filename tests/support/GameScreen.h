@@ -44,6 +44,7 @@ protected:
     /// Launches the game for a player who has seen every tip.
     void launchWithoutTips();
     static void save(const Position& position, const std::string& mode = mode::kClassic);
+    static void save(const GameState& state, const std::string& mode = mode::kClassic);
     /// Shows the mode's scene, with its saved game if there is one.
     void open(const std::string& mode = mode::kClassic);
     /// Saves the position, and opens it.

@@ -1,0 +1,73 @@
+// The file in which a finished game waits to be recorded.
+
+#include <algorithm>
+#include <array>
+
+#include "Game/FinishedGame.h"
+#include "services/Modes.h"
+#include "services/SaveGameManager.h"
+#include "vmk/LittleEndian.h"
+
+namespace {
+
+constexpr int kFormat = 1;
+/// A name longer than a leaderboard's row can hold is cut there; one far longer is no name of ours.
+constexpr std::size_t kMaxNameBytes = 4096;
+/// The largest score or sum that a game can make, as the saved games have it.
+constexpr int kMaxTotal = 1'000'000'000;
+
+bool isScore(int value) { return value >= 0 && value <= kMaxTotal; }
+
+} // namespace
+
+/// Its format, its mode and the name for its row, each after its length in bytes; its score, market value and the
+/// money that its sale earned; whether an older build counted from the games and the leaderboard before it, and what
+/// they were; and its board, as its saved game held it.
+std::string FinishedGame::encode(const Ending& ending) {
+    std::string bytes;
+    vmk::appendNumber(bytes, kFormat);
+    vmk::appendPiece(bytes, ending.mode);
+    vmk::appendPiece(bytes, ending.name);
+    const auto before = ending.before.value_or(Ending::Before{});
+    for (const int number :
+         {ending.score, ending.marketValue, ending.earnings, ending.before ? 1 : 0, before.games, before.scores}) {
+        vmk::appendNumber(bytes, number);
+    }
+    vmk::appendPiece(bytes, SaveGameManager::encode(ending.board));
+    return bytes;
+}
+
+std::optional<FinishedGame::Ending> FinishedGame::decode(std::string_view bytes) {
+    if (vmk::takeNumberIfAny<int>(bytes) != kFormat) return std::nullopt;
+    Ending ending;
+    const auto mode = vmk::takePiece(bytes);
+    const auto name = vmk::takePiece(bytes);
+    // The mode names files: only the modes' own names may do that.
+    if (!mode || !name || name->size() > kMaxNameBytes || std::ranges::find(mode::kAll, *mode) == mode::kAll.end()) {
+        return std::nullopt;
+    }
+    ending.mode = *mode;
+    ending.name = *name;
+
+    std::array<int, 6> numbers{};
+    for (int& number : numbers) {
+        const auto taken = vmk::takeNumberIfAny<int>(bytes);
+        if (!taken) return std::nullopt;
+        number = *taken;
+    }
+    const auto [score, marketValue, earnings, hasBefore, gamesBefore, scoresBefore] = numbers;
+    if (!isScore(score) || !isScore(marketValue) || !isScore(earnings) || (hasBefore != 0 && hasBefore != 1) ||
+        !isScore(gamesBefore)) {
+        return std::nullopt;
+    }
+    ending.score = score;
+    ending.marketValue = marketValue;
+    ending.earnings = earnings;
+    if (hasBefore == 1) ending.before = Ending::Before{gamesBefore, scoresBefore};
+
+    const auto board = vmk::takePiece(bytes);
+    auto game = board ? SaveGameManager::decode(*board) : std::nullopt;
+    if (!game || !bytes.empty() || !SaveGameManager::fitsRules(*game, ending.mode)) return std::nullopt;
+    ending.board = std::move(*game);
+    return ending;
+}
