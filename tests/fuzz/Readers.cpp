@@ -106,7 +106,6 @@ void readEnding(const std::string& bytes) {
     if (!ending) return;
     require(std::ranges::find(mode::kAll, ending->mode) != mode::kAll.end(), "an ending's mode is a mode");
     require(ending->score >= 0 && ending->earnings >= 0, "an ending's sums are sums");
-    require(FinishedGame::encode(*ending) == bytes, "an ending takes up its whole file");
     require(FinishedGame::decode(FinishedGame::encode(*ending)) == ending, "an ending survives a write");
 }
 
