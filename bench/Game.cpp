@@ -1,16 +1,19 @@
 // One launch of the game, played from the intro to the end of a game. The benchmarks run in the order of this file,
 // so that whatever is slow only the first time falls into the one that would meet it. Each also runs by itself.
-// With --prepare DIR it leaves in DIR a player who is past the tutorial and the tips, and the game with 20 tokens.
+// With --prepare DIR it leaves in DIR a player who is past the tutorial and the tips, and the game with 20 tokens. With
+// --waiting-games it launches on fifty finished games whose records are still to make.
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string_view>
 
 #include <SDL.h>
 
+#include "Game/FinishedGame.h"
 #include "Game/GameField.h"
 #include "bench/Measure.h"
 #include "bench/Player.h"
@@ -32,6 +35,7 @@ const Position kNoMoveLeft{
     .score = 700,
 };
 constexpr auto kPauseButton = "assets/menuUI/pauseButton.png";
+constexpr int kWaitingGames = 50;
 
 std::optional<Player> player;
 
@@ -70,6 +74,7 @@ BENCHMARK(ownWork)->Iterations(kSteadyFrames);
 void move(benchmark::State& state) {
     player->reachGame(kTwentyTokens);
     syncs::takeMilliseconds();
+    syncs::mostCounted();
     double mostSyncing = 0;
     for (auto _ : state) {
         for (const auto& [from, to] : {std::pair<Cell, Cell>{{0, 0}, {1, 0}}, {{2, 0}, {3, 0}}, {{0, 1}, {3, 1}}}) {
@@ -82,6 +87,7 @@ void move(benchmark::State& state) {
     }
     state.counters["value"] = player->takeSlowestFrame();
     state.counters["syncs"] = mostSyncing;
+    state.counters["syncCount"] = syncs::mostCounted();
 }
 BENCHMARK(move)->Iterations(1);
 
@@ -121,26 +127,51 @@ BENCHMARK(response)->Iterations(1);
 void countDown(benchmark::State& state) {
     player->reachGame(kNoMoveLeft);
     syncs::takeMilliseconds();
+    syncs::takeCount();
     for (auto _ : state) {
         player->tapOn("End Game");
         player->wait(15);
     }
     Player::find("New Game");
     state.counters["value"] = player->takeSlowestFrame();
+    state.counters["syncCount"] = syncs::takeCount();
     state.counters["syncs"] = syncs::takeMilliseconds();
 }
 BENCHMARK(countDown)->Iterations(1);
 
 } // namespace
 
+/// As the sales of fifty classic games leave them when none could be recorded.
+void leaveWaitingGames(const std::string& dataFolder) {
+    for (int number = 0; number < kWaitingGames; ++number) {
+        const FinishedGame::Ending ending{.mode = "classic",
+                                          .board = kTwentyTokens.toState(),
+                                          .score = 400 + number,
+                                          .marketValue = 7,
+                                          .earnings = 30,
+                                          .name = "Ada",
+                                          .before = std::nullopt};
+        std::ofstream(std::filesystem::path(dataFolder) / ("ending_" + std::to_string(1'000'000 + number) + ".sg"),
+                      std::ios::binary)
+            << FinishedGame::encode(ending);
+    }
+}
+
 int main(int argc, char** argv) {
     const bool preparing = argc == 3 && std::string_view(argv[1]) == "--prepare";
+    const bool withWaitingGames = argc >= 2 && std::string_view(argv[1]) == "--waiting-games";
+    if (withWaitingGames) {
+        argv[1] = argv[0];
+        --argc;
+        ++argv;
+    }
     // Beside the program rather than in the temporary folder, which may lie in memory: the syncs are timed.
     std::string dataFolder =
         preparing ? argv[2] : std::filesystem::canonical("/proc/self/exe").parent_path() / "data-XXXXXX";
     int status = EXIT_SUCCESS;
     try {
         require(preparing || mkdtemp(dataFolder.data()), "a temporary folder");
+        if (withWaitingGames) leaveWaitingGames(dataFolder);
         player.emplace(dataFolder);
         preparing ? player->reachGame(kTwentyTokens) : announceFirstFrameAndRun(argc, argv);
     } catch (const std::runtime_error& error) {

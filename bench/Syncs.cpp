@@ -1,5 +1,6 @@
 #include "bench/Syncs.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <dlfcn.h>
@@ -11,8 +12,13 @@ namespace {
 
 /// Only the main thread writes the game's files.
 thread_local double milliseconds = 0;
+thread_local int count = 0;
+thread_local int countSinceTaken = 0;
+thread_local int most = 0;
 
 int timed(const char* name, int descriptor) {
+    ++count;
+    ++countSinceTaken;
     int result = 0;
     milliseconds +=
         millisecondsOf([&] { result = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, name))(descriptor); });
@@ -21,7 +27,21 @@ int timed(const char* name, int descriptor) {
 
 } // namespace
 
-double takeMilliseconds() { return std::exchange(milliseconds, 0); }
+double takeMilliseconds() {
+    most = std::max(most, std::exchange(countSinceTaken, 0));
+    return std::exchange(milliseconds, 0);
+}
+
+int takeCount() {
+    countSinceTaken = 0;
+    return std::exchange(count, 0);
+}
+
+int mostCounted() {
+    most = std::max(most, std::exchange(countSinceTaken, 0));
+    count = 0;
+    return std::exchange(most, 0);
+}
 
 } // namespace bench::syncs
 

@@ -18,10 +18,15 @@ LAUNCHES_PER_ROUND = 3
 MOST_DRAW_CALLS = 25
 MOST_EXTRA_MEGABYTES = 45
 MOST_RESPONSE_FRAMES = 2
+# How often a move that pays and a sale with its records may wait for the disk: no more than before they were written
+# in commits.
+MOST_MOVE_SYNCS = 6
+MOST_SALE_SYNCS = 4
 
 # The title, the game's figure, the floor's figure, and how many times the floor it may be.
 TIMES = [
     ("launch to the first frame", "launch", "launch", 2),
+    ("  with fifty games to record", "launchWaiting", "launch", 2),
     ("frame of a game with 20 tokens", "gameFrame", "frame", 3),
     ("  its processor time, all threads", "gameFrameProcessor", "frameProcessor", 3),
     ("frame of the menu's main page", "menuFrame", "frame", 4),
@@ -64,10 +69,10 @@ WINDOW_SECONDS = 30
 STOP_SECONDS = 5
 
 
-def run(program, samples, only_launch):
+def run(program, samples, only_launch, options=(), launch="launch"):
     """Adds the figures of one process to `samples`."""
     with tempfile.NamedTemporaryFile() as results:
-        command = [program, "--benchmark_list_tests" if only_launch else f"--benchmark_out={results.name}"]
+        command = [program, *options, "--benchmark_list_tests" if only_launch else f"--benchmark_out={results.name}"]
         start = time.perf_counter()
         with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) as process:
             lines = [(line, time.perf_counter()) for line in process.stdout]
@@ -75,7 +80,7 @@ def run(program, samples, only_launch):
             sys.exit("".join(line for line, _ in lines) + f"{program} failed")
         benchmarks = [] if only_launch else json.load(results)["benchmarks"]
 
-    figures = {"launch": 1000 * (dict(lines)["first frame\n"] - start)}
+    figures = {launch: 1000 * (dict(lines)["first frame\n"] - start)}
     for result in benchmarks:
         name = result["name"].split("/")[0]
         figures[name] = result["value"]
@@ -85,6 +90,7 @@ def run(program, samples, only_launch):
             figures[name + "Processor"] = result["processor"]
         if "syncs" in result:
             figures[name + "Syncs"] = result["syncs"]
+            figures[name + "SyncCount"] = result["syncCount"]
     add(samples, figures)
 
 
@@ -210,6 +216,7 @@ def measure(folder, rounds):
         for launch in range(LAUNCHES_PER_ROUND):
             run(folder / "bench-floor", floor, only_launch=False)
             run(folder / "bench-game", game, only_launch=launch != 1)
+        run(folder / "bench-game", game, only_launch=True, options=["--waiting-games"], launch="launchWaiting")
         rest(folder, floor, game)
     return [{name: statistics.median(values) for name, values in samples.items()} for samples in (floor, game)]
 
@@ -231,6 +238,10 @@ def rows(floor, game):
     extra = game["memory"] - floor["memory"]
     yield ("resident memory in a game", f"{game['memory']:.0f} MB", f"{floor['memory']:.0f} MB", f"{extra:+.0f} MB",
            f"+{MOST_EXTRA_MEGABYTES} MB", extra <= MOST_EXTRA_MEGABYTES)
+    for title, name, most in (("syncs of a move that pays", "moveSyncCount", MOST_MOVE_SYNCS),
+                              ("syncs of a sale and its records", "countDownSyncCount", MOST_SALE_SYNCS)):
+        count = game[name]
+        yield title, f"{count:.0f}", "", "", f"{most}", count <= most
     frames = game["response"]
     yield ("frames from finger up to movement", f"{frames:.0f}", "", "", f"{MOST_RESPONSE_FRAMES}",
            frames <= MOST_RESPONSE_FRAMES)

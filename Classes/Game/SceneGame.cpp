@@ -39,7 +39,12 @@ bool SceneGame::isTutorial() const { return getGameModeString() == mode::kTutori
 void SceneGame::init() {
     listen(Input::TouchAllAtOnce);
     listen(Input::Keys);
-    if (!isTutorial()) listenToEvents();
+    if (isTutorial()) {
+        // What it counts is written as it goes to the background, and its moves play on.
+        onEvent(event::kShouldSave, [] { files::commit(); });
+    } else {
+        listenToEvents();
+    }
 
     nonProfitAchievementDone = isAchieved(achievement::kSevenNonProfits);
     noContactsAchievementDone = isAchieved(achievement::kWithoutContacts);

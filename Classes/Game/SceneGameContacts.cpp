@@ -31,6 +31,9 @@ bool hasRemoved(TokenType type, int count) {
 } // namespace
 
 void SceneGame::GameHeaderDidTapItem(int slot) {
+    // A contact comes after the move that the player has made, with the further ends that its cash brings, which
+    // belong to it as the undo sees it.
+    if (!gameField->hasMoveUnderWay() && !gameField->isAtRest()) gameField->endMoveAtOnce();
     const Contact& contact = *gameHeader->getContactForIndex(slot);
     if (slot == selectedSlot) {
         cancelContact();

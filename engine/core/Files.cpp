@@ -335,8 +335,9 @@ Outcome commit() {
             continue;
         }
         auto content = change.content();
-        // A file is written only when it changes.
-        if (holds(change.path, content)) continue;
+        // A file is written only when it changes, on the disk and in what the journal would bring back.
+        const auto journaled = committed.find(change.path);
+        if ((journaled == committed.end() || journaled->second == content) && holds(change.path, content)) continue;
         next[change.path] = std::move(content);
         changed.insert(change.path);
     }

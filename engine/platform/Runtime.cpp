@@ -75,8 +75,9 @@ bool Runtime::update(float seconds) {
 void Runtime::enterBackground() {
     _input.touchCancelled();
     if (!std::exchange(_inForeground, false)) return;
-    _application->didEnterBackground();
+    // Before the application writes what it holds, which may be the settings' last change with the rest.
     Preferences::shared().flush();
+    _application->didEnterBackground();
 }
 
 void Runtime::enterForeground() {

@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -388,6 +390,28 @@ TEST_F(Contacts, UndoGivesBackTheContactsCalledSinceThePreviousMove) {
     }
 }
 
+TEST_F(Contacts, UndoGivesBackAContactCalledBeforeTheFurtherEndThatCashBringsToAMove) {
+    // The swap rests until the fusion's first end; the shield costs 10 and rests 20, the undo costs 10.
+    const Position start{.board = "s2 s2 . $0 / c1", .score = 150, .contacts = {0, 15, 8}, .cooldowns = {1, 0, 0}};
+    play(start);
+    swipe({0, 0}, {1, 0});
+    const int leftByTheMove = money();
+    const std::string boardLeft = board();
+
+    play(start);
+    flick({0, 0}, {1, 0});
+    // The moment between the fusion's end and the further end that its cash brings.
+    while (slot(0) != "swap 10") wait(1.0 / 60);
+    ASSERT_FALSE(field().isAtRest()) << "the further end has come";
+    tapSlot(1);
+    ASSERT_EQ(slot(1), "clock 20");
+    swipe({1, 0}, {2, 0});
+    tapSlot(2);
+    EXPECT_EQ(board(), boardLeft);
+    EXPECT_EQ(money(), leftByTheMove - 10);
+    EXPECT_EQ(slot(1), "shield 10");
+}
+
 TEST_F(Contacts, UndoTakesBackAMoveWhoseEndBroughtOrTookCash) {
     // In each game the first move ends the wait that the undo has after a launch.
     play({.board = "s4", .contacts = {8, -1, -1}, .moneySpawnCounter = 34});
@@ -689,6 +713,70 @@ TEST_F(Resuming, AMoveIsKeptWholeWhenTheGameGoesToTheBackgroundOrItsWindowCloses
     EXPECT_EQ(score(), 153);
     EXPECT_EQ(money(), 51);
     EXPECT_EQ(slot(0), "swap 10");
+}
+
+TEST_F(Resuming, AKillAtAnyMomentOfAMoveKeepsAllThatItChangesOrNoneOfIt) {
+    // What the stores hold once a launch has read them, but for the settings, whose tips a first launch sets.
+    const auto stored = [this] {
+        inEarlierProcess([this] { launchGame(); });
+        std::string all;
+        for (const auto* name : {"gss_classic.sg", "sscl.na", "sssai.na", "ssstatistics.na", "ac_save.xml"}) {
+            all += std::string(name) + ": " + (std::filesystem::exists(path(name)) ? readFile(name) : "none") + "\n";
+        }
+        return all;
+    };
+    const struct {
+        const char* move;
+        Position position;
+        int moneyTotal;
+    } moves[] = {
+        {"a fusion whose cash ends a further move", kFusionWithAFurtherEnd, 0},
+        // The earnings pass 2500 as the tokens meet, and unlock a contact then.
+        {"a fusion that unlocks a contact", {.board = "s2 s2", .score = 300}, 2498},
+        // A stock worth 9 pays a challenge and its package at the end of the move.
+        {"a fusion that pays a challenge", {.board = "s8 s8", .score = 300}, 0},
+    };
+    for (const auto& [move, position, moneyTotal] : moves) {
+        SCOPED_TRACE(move);
+        const auto live = [&](std::optional<double> secondsAfterTheLift) {
+            for (const auto& file : std::filesystem::directory_iterator(options.dataFolder)) {
+                std::filesystem::remove_all(file);
+            }
+            inKilledProcess([&] {
+                launchWithoutTips();
+                GameStatistics::getInstance().setValue(statistic::kMoneyTotal, moneyTotal);
+                SecureData::getInstance().addRescuePackage(1);
+                play(position);
+                if (!secondsAfterTheLift) return;
+                flick({0, 0}, {1, 0});
+                wait(*secondsAfterTheLift);
+            });
+            return stored();
+        };
+        const std::string before = live(std::nullopt);
+        const std::string after = live(2);
+        ASSERT_NE(before, after);
+        for (double seconds = 0; seconds < 0.8; seconds += 0.05) {
+            const std::string found = live(seconds);
+            EXPECT_TRUE(found == before || found == after) << seconds << " s after the lift:\n" << found;
+        }
+    }
+}
+
+TEST_F(Resuming, ALongFusionLeftAtOnceForTheMenuKeepsItsCountersThroughAKillThere) {
+    inKilledProcess([&] {
+        launchWithoutTips();
+        play({.board = "s2 c1 s2"});
+        flick({0, 0}, {2, 0});
+        pressBack();
+        wait(2);
+        ASSERT_EQ(screen(), "SceneMenu");
+    });
+    launchGame();
+    EXPECT_EQ(GameStatistics::getInstance().getValue(statistic::kCompetitorsRemoved), 1);
+    EXPECT_EQ(GameStatistics::getInstance().getValue(statistic::kTokensRemoved), 1);
+    open();
+    EXPECT_EQ(board(), ". . s3");
 }
 
 TEST_F(Resuming, AMoveThatTheBackgroundHasEndedComesBackSettledAndEndsNoMoreWhenTheGameGoesOn) {

@@ -472,6 +472,36 @@ TEST_F(OlderEndings, EachGameThatEndsWhileTheParkedCannotBeReadWaitsAndIsRecorde
     }
 }
 
+using WaitingGames = HostileFiles;
+
+TEST_F(WaitingGames, TheNameTypedOnAGamesViewGoesToThatGamesRowThoughNeitherIsRecordedYet) {
+    layVeteransFiles();
+    inEarlierProcess([&] {
+        // Without the count of games neither game is recorded in this launch.
+        faults::spoilReading(path("ssstatistics.na"), faults::ReadFault::Refused);
+        launchWithoutTips();
+        open();
+        tapOn(Localization::get("End Game"));
+        wait(kSaleSeconds);
+        tapOn(Localization::get("Enter name"));
+        driver().type("Ann\n");
+        play({.board = kDeadBoard, .score = 34});
+        tapOn(Localization::get("End Game"));
+        wait(kSaleSeconds);
+        tapOn("Ann");
+        for (int letter = 0; letter < 3; ++letter) driver().backspace();
+        driver().type("Bob\n");
+    });
+    inEarlierProcess([&] {
+        launchGame();
+        writeFile(kNote, progress::toText(progress::loaded()));
+    });
+    const Progress found = progress::fromText(readFile(kNote));
+    EXPECT_THAT(found.at(progress::kLeaderboard),
+                ::testing::StartsWith("Grace 120.000000; Ann 50.000000; Bob 40.000000; Mechanic"));
+    EXPECT_EQ(found.at(progress::kGamesPlayed), "4");
+}
+
 /// A test's name for a file's.
 std::string nameOf(const ::testing::TestParamInfo<const char*>& info) {
     return fs::path(info.param).stem().string() + "_" + fs::path(info.param).extension().string().substr(1);

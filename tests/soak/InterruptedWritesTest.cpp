@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <iostream>
@@ -131,7 +132,8 @@ private:
         for (const auto& [name, value] : found) {
             if (name == kPackages) {
                 // Each reward is a write of its own.
-                EXPECT_THAT(std::stoi(value), AllOf(Ge(std::stoi(before[name])), Le(std::stoi(after[name]))));
+                const auto [fewest, most] = std::minmax(std::stoi(before[name]), std::stoi(after[name]));
+                EXPECT_THAT(std::stoi(value), AllOf(Ge(fewest), Le(most)));
             } else {
                 EXPECT_THAT(value, AnyOf(before[name], after[name])) << name;
             }
@@ -435,9 +437,6 @@ TEST_P(InterruptedWrites, AGameOverIsRecordedOnceAndPaysEachRewardOnceWhateverSt
         tapOn(Localization::get("End Game"));
         wait(kSaleSeconds);
     };
-    // What a sale adds to the money earned is written with the game's records, which a kill can cut from the mark
-    // that stands for them.
-    mayDiffer = {kMoneyTotal};
     playOn = [&] {
         open();
         // A game that comes back was never recorded.
@@ -507,6 +506,101 @@ TEST_P(InterruptedWrites,
     playOn = [] {};
     interrupt([] {}, [](const Progress&) {});
     expectRecordedOnce();
+}
+
+TEST_P(InterruptedWrites, GamesOfThreeModesThatEndWhileFilesCannotBeReadAreEachRecordedOnceWithTheirNames) {
+    // The third game, whose score pays a package, two challenges and a mode, then a Monopole and a Tax Haven game.
+    beginWith({.board = kDeadBoard, .score = 748});
+    inEarlierProcess([&] {
+        launchGame();
+        save({.board = kDeadBoard, .score = 60}, mode::kMonopol);
+        save({.board = kDeadBoard, .score = 30}, mode::kTaxhaven);
+    });
+    keepFolder();
+    // Each game is sold under the player's name as its sale begins: a name typed on its view as the power goes is
+    // lost with what else is in flight, and is tried on its own elsewhere.
+    const auto sell = [&](const std::string& name) {
+        SettingsManager::getInstance().setLastName(name);
+        tapOn(Localization::get("End Game"));
+        wait(kSaleSeconds);
+    };
+    const std::pair<const char*, const char*> games[] = {
+        {mode::kClassic, "Ann"}, {mode::kMonopol, "Bob"}, {mode::kTaxhaven, "Cy"}};
+    const auto sellThree = [&] {
+        for (const auto& [mode, name] : games) {
+            if (mode != games[0].first) open(mode);
+            sell(name);
+        }
+    };
+    // A game that comes back was never decided, and is sold again under the same name, as is one that a kill kept
+    // from being sold.
+    playOn = [&] {
+        for (const auto& [mode, name] : games) {
+            if (HighscoreManager::getInstance().getTopEntriesForMode(mode, 1).front().getName() == name) continue;
+            open(mode);
+            sell(name);
+        }
+    };
+    const auto hide = [&](const std::vector<std::string>& names) {
+        std::map<std::string, std::string> kept;
+        for (const auto& name : names) kept[name] = readFile(name);
+        beforeEachLife = [this, kept] {
+            // Nobody can read a process's memory from its start.
+            for (const auto& [name, bytes] : kept) {
+                fs::remove(path(name));
+                fs::create_symlink("/proc/self/mem", path(name));
+            }
+        };
+        beforeNextLaunch = [this, kept] {
+            for (const auto& [name, bytes] : kept) {
+                fs::remove(path(name));
+                writeFile(name, bytes);
+            }
+        };
+    };
+
+    for (const std::vector<std::string>& hidden :
+         {std::vector<std::string>{"ssstatistics.na"}, {"sssai.na", "classic.qtb"}}) {
+        SCOPED_TRACE(::testing::PrintToString(hidden) + " cannot be read");
+        layStart();
+        hide(hidden);
+        interrupt(sellThree, [](const Progress&) {});
+        EXPECT_THAT(after.at(kLeaderboard), ::testing::StartsWith("Ann 754.000000; Grace 120.000000"));
+        EXPECT_THAT(after.at(progress::kMonopolLeaderboard), ::testing::StartsWith("Bob "));
+        EXPECT_THAT(after.at(progress::kTaxhavenLeaderboard), ::testing::StartsWith("Cy "));
+        EXPECT_EQ(after.at(progress::kGamesPlayed), "5");
+        EXPECT_EQ(after.at(kPackages), "6");
+        EXPECT_NE(after.at(kMoneyTotal), before.at(kMoneyTotal));
+        if (HasFailure()) return;
+    }
+}
+
+TEST_P(InterruptedWrites, ARescueSpendsItsPackageWithTheRescuedGameOrNotAtAll) {
+    // A fourth game, whose last move has cost more than the player had.
+    beginWith({.board = "s4 . . c2 n1", .money = 0});
+    inEarlierProcess([&] {
+        launchGame();
+        GameStatistics::getInstance().setValue(statistic::kGamesPlayed, 3);
+        open();
+        flick({0, 0}, {1, 0});
+        wait(2);
+        ASSERT_TRUE(sees("assets/menuUI/rescueButton.png"));
+    });
+    keepFolder();
+    const auto beRescued = [&] {
+        // The bankruptcy screen comes back, and its buttons slide in.
+        wait(1.5);
+        tapOn("assets/menuUI/rescueButton.png");
+        wait(1);
+        tapOn(Localization::get("Yes"));
+        wait(2);
+    };
+    interrupt(beRescued, [&](const Progress& found) {
+        const bool isRescued = found.at(kGame) == after.at(kGame);
+        EXPECT_EQ(found.at(kPackages) == after.at(kPackages), isRescued) << found.at(kGame);
+    });
+    EXPECT_NE(before.at(kPackages), after.at(kPackages));
+    EXPECT_THAT(after.at(kGame), ::testing::HasSubstr(", 35, ")) << "the rescued game";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kill, InterruptedWrites, ::testing::Values(faults::Kind::Kill));

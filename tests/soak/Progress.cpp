@@ -24,14 +24,16 @@ Progress loaded() {
     Progress progress;
     const auto note = [&](const std::string& name, auto value) { progress[name] = ::testing::PrintToString(value); };
 
-    for (const std::string name : {mode::kClassic, mode::kMonopol, mode::kBestGame}) {
+    for (const std::string name : {mode::kClassic, mode::kMonopol, mode::kTaxhaven, mode::kBestGame}) {
         GameState state;
         const bool isSaved = SaveGameManager::getInstance().getGameStateForMode(name, state);
         note("game " + name,
              isSaved ? ::testing::PrintToString(std::tuple(state.score, state.money, state.cells)) : "");
     }
     const auto& highscores = HighscoreManager::getInstance();
-    for (const auto& [name, mode] : {std::pair{kLeaderboard, mode::kClassic}, {kMonopolLeaderboard, mode::kMonopol}}) {
+    for (const auto& [name, mode] : {std::pair{kLeaderboard, mode::kClassic},
+                                     {kMonopolLeaderboard, mode::kMonopol},
+                                     {kTaxhavenLeaderboard, mode::kTaxhaven}}) {
         for (const auto& row : highscores.getTopEntriesForMode(mode, vmk::LeaderBoard::kCapacity)) {
             progress[name] += row.getName() + " " + std::to_string(row.score) + "; ";
         }
@@ -40,6 +42,7 @@ Progress loaded() {
     note("best stock", highscores.getHighscorePairForMode(mode::kClassic).marketValue);
     note("name", SettingsManager::getInstance().getLastName());
     note("monopole", Preferences::shared().getBool(setting::kMonopolUnlocked));
+    note("tax haven", Preferences::shared().getBool(setting::kTaxhavenUnlocked));
     note(kGamesPlayed, GameStatistics::getInstance().getValue(statistic::kGamesPlayed));
     note(kMoneyTotal, GameStatistics::getInstance().getValue(statistic::kMoneyTotal));
     note(kPackages, SecureData::getInstance().getAmountOfRescuePackages());

@@ -12,6 +12,7 @@ namespace progress {
 inline constexpr auto kGame = "game classic";
 inline constexpr auto kLeaderboard = "leaderboard";
 inline constexpr auto kMonopolLeaderboard = "leaderboard monopol";
+inline constexpr auto kTaxhavenLeaderboard = "leaderboard taxhaven";
 inline constexpr auto kPackages = "rescue packages";
 inline constexpr auto kMoneyTotal = "money total";
 inline constexpr auto kGamesPlayed = "games played";
