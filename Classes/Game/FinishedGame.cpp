@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstdio>
+#include <string_view>
 #include <utility>
 
 #include "Game/GameStatistics.h"
@@ -38,7 +38,6 @@ constexpr std::array<ModeUnlock, 2> kModeUnlocks{{
     {1300, setting::kTaxhavenUnlocked, "TAX HAVEN"},
 }};
 
-/// A game's file is "ending_", its number in ten digits, so that the names sort as the numbers do, and ".sg".
 constexpr std::string_view kPrefix = "ending_";
 constexpr std::string_view kSuffix = ".sg";
 constexpr std::size_t kDigits = 10;
@@ -46,18 +45,6 @@ constexpr std::size_t kDigits = 10;
 constexpr int kFirstNumber = 1'000'000;
 
 constexpr std::size_t kMaxFileBytes = 2 * SaveGameManager::kMaxFileBytes;
-
-std::optional<int> numberIn(std::string_view name) {
-    if (name.size() != kPrefix.size() + kDigits + kSuffix.size() || !name.starts_with(kPrefix) ||
-        !name.ends_with(kSuffix)) {
-        return std::nullopt;
-    }
-    const auto digits = name.substr(kPrefix.size(), kDigits);
-    int number = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-    if (error != std::errc() || end != digits.data() + digits.size() || number <= 0) return std::nullopt;
-    return number;
-}
 
 void announce(const std::string& title, const std::string& text) {
     UINotificationManager::getInstance().addNotificationToQueue(
@@ -67,15 +54,17 @@ void announce(const std::string& title, const std::string& text) {
 } // namespace
 
 std::deque<FinishedGame::Waiting> FinishedGame::waiting;
-std::vector<FinishedGame::Recorded> FinishedGame::recorded;
+FinishedGame::Recorded FinishedGame::latest;
 std::vector<FinishedGame::Ending> FinishedGame::unnumbered;
 std::optional<int> FinishedGame::lastNumber;
 
-std::string FinishedGame::pathOf(int number) {
-    std::array<char, kDigits + 1> digits{};
-    std::snprintf(digits.data(), digits.size(), "%010d", number);
-    return files::writablePath(std::string(kPrefix) + digits.data() + std::string(kSuffix));
+std::string FinishedGame::nameOf(int number) {
+    std::string digits = std::to_string(number);
+    return std::string(kPrefix) + std::string(kDigits - std::min(digits.size(), kDigits), '0') + digits +
+           std::string(kSuffix);
 }
+
+std::string FinishedGame::pathOf(int number) { return files::writablePath(nameOf(number)); }
 
 int FinishedGame::begin(Ending ending) {
     const std::string mode = ending.mode;
@@ -94,29 +83,26 @@ int FinishedGame::begin(Ending ending) {
 }
 
 void FinishedGame::rename(int number, const std::string& name) {
-    const auto game = std::ranges::find(waiting, number, &Waiting::number);
-    if (game != waiting.end() && game->ending) {
-        game->ending->name = name;
-        files::change(
-            pathOf(number), [bytes = encode(*game->ending)] { return bytes; }, &waiting);
-        return;
-    }
-    const auto row = std::ranges::find(recorded, number, &Recorded::number);
-    if (row != recorded.end() && row->row >= 0) {
-        HighscoreManager::getInstance().updateNameForModeAndScoreIndex(row->mode, static_cast<unsigned>(row->row),
+    // The game on show is the latest, so that no later row has moved its own.
+    if (number == latest.number && latest.row >= 0) {
+        HighscoreManager::getInstance().updateNameForModeAndScoreIndex(latest.mode, static_cast<unsigned>(latest.row),
                                                                        name);
     }
+    const auto game = std::ranges::find(waiting, number, &Waiting::number);
+    if (game == waiting.end() || !game->ending) return;
+    game->ending->name = name;
+    files::change(
+        pathOf(number), [bytes = encode(*game->ending)] { return bytes; }, &waiting);
 }
 
 void FinishedGame::recordWaiting() {
-    if (waiting.empty() || !waiting.front().ending || !canRecord(*waiting.front().ending)) return;
     {
         // Its records and the removal of its file are one commit: a kill leaves all of them or none.
         const files::Batch oneCommit;
         while (!waiting.empty() && waiting.front().ending && canRecord(*waiting.front().ending)) {
             const auto [number, ending] = std::move(waiting.front());
             waiting.pop_front();
-            recorded.push_back({number, ending->mode, makeRecords(*ending)});
+            latest = {number, ending->mode, makeRecords(*ending)};
             files::change(
                 pathOf(number), [] { return std::nullopt; }, &waiting);
         }
@@ -195,13 +181,13 @@ void FinishedGame::takeUpWaiting() {
     }
     lastNumber = kFirstNumber - 1;
     for (const auto& name : *names) {
-        const auto number = numberIn(name);
-        if (!number) continue;
-        const auto bytes = files::read(pathOf(*number), kMaxFileBytes);
-        auto ending = decode(bytes.value_or(""));
+        int number = 0;
+        std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), number);
+        if (nameOf(number) != name) continue;
+        auto ending = decode(files::read(pathOf(number), kMaxFileBytes).value_or(""));
         // A damaged file counts as absent. One that cannot be read holds back those after it.
-        if (ending || files::isHeld(pathOf(*number))) waiting.push_back({*number, std::move(ending)});
-        lastNumber = std::max(*lastNumber, *number);
+        if (ending || files::isHeld(pathOf(number))) waiting.push_back({number, std::move(ending)});
+        lastNumber = std::max(*lastNumber, number);
     }
 
     {

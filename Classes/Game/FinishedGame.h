@@ -69,13 +69,15 @@ private:
         /// Nothing while its file cannot be read.
         std::optional<Ending> ending;
     };
-    /// A game recorded in this run, whose row may still be named.
+    /// The game recorded last, whose row may still be named.
     struct Recorded {
-        int number;
+        int number = 0;
         std::string mode;
-        int row;
+        int row = -1;
     };
 
+    /// "ending_", the number in ten digits, so that the names sort as the numbers do, and ".sg".
+    static std::string nameOf(int number);
     static std::string pathOf(int number);
     /// Whether the files of its records can be read, and so be written.
     static bool canRecord(const Ending& ending);
@@ -90,7 +92,7 @@ private:
 
     /// In the order in which they ended.
     static std::deque<Waiting> waiting;
-    static std::vector<Recorded> recorded;
+    static Recorded latest;
     /// The games that ended while no number could be given to them.
     static std::vector<Ending> unnumbered;
     /// The number of the latest game, or nothing while the folder cannot be read.

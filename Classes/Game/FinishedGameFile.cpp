@@ -1,7 +1,6 @@
 // The file in which a finished game waits to be recorded.
 
 #include <algorithm>
-#include <array>
 
 #include "Game/FinishedGame.h"
 #include "services/Modes.h"
@@ -49,21 +48,17 @@ std::optional<FinishedGame::Ending> FinishedGame::decode(std::string_view bytes)
     ending.mode = *mode;
     ending.name = *name;
 
-    std::array<int, 6> numbers{};
-    for (int& number : numbers) {
-        const auto taken = vmk::takeNumberIfAny<int>(bytes);
-        if (!taken) return std::nullopt;
-        number = *taken;
+    int hasBefore = 0;
+    Ending::Before before;
+    for (int* field : {&ending.score, &ending.marketValue, &ending.earnings, &hasBefore, &before.games}) {
+        const auto number = vmk::takeNumberIfAny<int>(bytes);
+        if (!number || !isScore(*number)) return std::nullopt;
+        *field = *number;
     }
-    const auto [score, marketValue, earnings, hasBefore, gamesBefore, scoresBefore] = numbers;
-    if (!isScore(score) || !isScore(marketValue) || !isScore(earnings) || (hasBefore != 0 && hasBefore != 1) ||
-        !isScore(gamesBefore)) {
-        return std::nullopt;
-    }
-    ending.score = score;
-    ending.marketValue = marketValue;
-    ending.earnings = earnings;
-    if (hasBefore == 1) ending.before = Ending::Before{gamesBefore, scoresBefore};
+    const auto scoresBefore = vmk::takeNumberIfAny<int>(bytes);
+    if (!scoresBefore || hasBefore > 1) return std::nullopt;
+    before.scores = *scoresBefore;
+    if (hasBefore == 1) ending.before = before;
 
     const auto board = vmk::takePiece(bytes);
     auto game = board ? SaveGameManager::decode(*board) : std::nullopt;

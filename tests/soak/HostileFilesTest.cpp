@@ -502,6 +502,36 @@ TEST_F(WaitingGames, TheNameTypedOnAGamesViewGoesToThatGamesRowThoughNeitherIsRe
     EXPECT_EQ(found.at(progress::kGamesPlayed), "4");
 }
 
+TEST_F(WaitingGames, AGameThatEndsWhileTheFolderCannotBeListedIsRecordedOnceByTheNextLaunchThatCan) {
+    layVeteransFiles();
+    inEarlierProcess([&] {
+        faults::spoilReading(options.dataFolder, faults::ReadFault::Unlisted);
+        launchWithoutTips();
+        open();
+        tapOn(Localization::get("End Game"));
+        wait(kSaleSeconds);
+        choose(Localization::get("New Game"));
+        swipe({2, 2}, {3, 2});
+        pressBack();
+        wait(1);
+        open();
+        EXPECT_NE(board(), kDeadBoard) << "a game sold in this launch to sell again";
+    });
+    inEarlierProcess([&] {
+        launchWithoutTips();
+        open();
+        // None of it could be recorded, so its saved game kept it as its sale began.
+        ASSERT_EQ(board(), kDeadBoard);
+        tapOn(Localization::get("End Game"));
+        wait(kSaleSeconds);
+        writeFile(kNote, progress::toText(progress::loaded()));
+    });
+    const Progress found = progress::fromText(readFile(kNote));
+    EXPECT_THAT(found.at(progress::kLeaderboard),
+                ::testing::StartsWith("Grace 120.000000; Nameless 50.000000; Journalist"));
+    EXPECT_EQ(found.at(progress::kGamesPlayed), "3");
+}
+
 /// A test's name for a file's.
 std::string nameOf(const ::testing::TestParamInfo<const char*>& info) {
     return fs::path(info.param).stem().string() + "_" + fs::path(info.param).extension().string().substr(1);

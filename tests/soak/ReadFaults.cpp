@@ -4,6 +4,7 @@
 #include <cstdarg>
 #include <filesystem>
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -62,4 +63,13 @@ extern "C" ssize_t read(int descriptor, void* bytes, std::size_t count) {
         return -1;
     }
     return real(descriptor, bytes, count);
+}
+
+extern "C" DIR* opendir(const char* path) {
+    static auto* real = reinterpret_cast<DIR* (*)(const char*)>(dlsym(RTLD_NEXT, "opendir"));
+    if (isSpoiled(path, ReadFault::Unlisted)) {
+        errno = EACCES;
+        return nullptr;
+    }
+    return real(path);
 }

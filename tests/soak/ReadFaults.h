@@ -10,6 +10,8 @@ enum class ReadFault {
     Refused,
     /// Every read from the file fails, as it does on a failing disk.
     Broken,
+    /// A folder's list of files cannot be read, as without the right to read it, though its files can be opened.
+    Unlisted,
 };
 
 /// From now on, reading the file at `path` goes wrong in this way.
