@@ -7,6 +7,7 @@
 #include "Game/SceneGame.h"
 #include "bench/Measure.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Files.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Director.h"
 #include "jni/Entry.h"
@@ -59,6 +60,8 @@ void Player::reachGame(const Position& position) {
     }
     Preferences::shared().setInt(setting::kTutorialStep, 1);
     SaveGameManager::getInstance().saveGameStateForMode(position.toState(), mode::kClassic);
+    // Written as the game is, when it stands on a screen of its own.
+    engine::files::commit();
 
     if (firstGame) {
         tapOn(kPlayButton);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Game/GameStatistics.h"
 #include "Game/SceneTutorial.h"
 #include "engine/draw/Sprite.h"
 #include "services/Localization.h"
@@ -153,6 +154,29 @@ TEST_F(Tutorial, AFirstLaunchLeadsThroughTheTutorialAndAGameBackToAMenuWithTheNe
     choose(kPlay);
     wait(1);
     EXPECT_TRUE(sees(result));
+}
+
+TEST_F(Tutorial, WhatItCountsOutlivesAKillInTheMenuThatItLeftFor) {
+    int removed = 0;
+    inKilledProcess([&] {
+        start();
+        playToCompetitors();
+        read("COMPETITORS_0_DESC");
+        // A long fusion over a rival.
+        followHints("COMPETITORS_1_DESC");
+        removed = GameStatistics::getInstance().getValue(statistic::kCompetitorsRemoved);
+        ASSERT_GT(removed, 0);
+        tapOn(kPauseButton);
+        wait(1);
+        tapOn(kMenuButton);
+        wait(2);
+        ASSERT_EQ(screen(), "SceneMenu");
+        writeFile("removed.txt", std::to_string(removed));
+    });
+    launchGame();
+    EXPECT_EQ(std::to_string(GameStatistics::getInstance().getValue(statistic::kCompetitorsRemoved)),
+              readFile("removed.txt"));
+    EXPECT_GT(GameStatistics::getInstance().getValue(statistic::kTokensRemoved), 0);
 }
 
 TEST_F(Tutorial, TheBoardWaitsForTheMissionAndResetLaysItAgainWithoutTheTexts) {
