@@ -132,7 +132,9 @@ private:
         for (const auto& [name, value] : found) {
             if (name == kPackages) {
                 // Each reward is a write of its own.
-                const auto [fewest, most] = std::minmax(std::stoi(before[name]), std::stoi(after[name]));
+                const int was = std::stoi(before[name]);
+                const int is = std::stoi(after[name]);
+                const auto [fewest, most] = std::minmax(was, is);
                 EXPECT_THAT(std::stoi(value), AllOf(Ge(fewest), Le(most)));
             } else {
                 EXPECT_THAT(value, AnyOf(before[name], after[name])) << name;
