@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Game/FinishedGame.h"
+#include "engine/core/Bytes.h"
 #include "services/Modes.h"
 #include "services/SaveGameManager.h"
-#include "vmk/LittleEndian.h"
 
 namespace {
 
@@ -24,23 +24,23 @@ bool isScore(int value) { return value >= 0 && value <= kMaxTotal; }
 /// they were; and its board, as its saved game held it.
 std::string FinishedGame::encode(const Ending& ending) {
     std::string bytes;
-    vmk::appendNumber(bytes, kFormat);
-    vmk::appendPiece(bytes, ending.mode);
-    vmk::appendPiece(bytes, ending.name);
+    engine::bytes::appendNumber(bytes, kFormat);
+    engine::bytes::appendPiece(bytes, ending.mode);
+    engine::bytes::appendPiece(bytes, ending.name);
     const auto before = ending.before.value_or(Ending::Before{});
     for (const int number :
          {ending.score, ending.marketValue, ending.earnings, ending.before ? 1 : 0, before.games, before.scores}) {
-        vmk::appendNumber(bytes, number);
+        engine::bytes::appendNumber(bytes, number);
     }
-    vmk::appendPiece(bytes, SaveGameManager::encode(ending.board));
+    engine::bytes::appendPiece(bytes, SaveGameManager::encode(ending.board));
     return bytes;
 }
 
 std::optional<FinishedGame::Ending> FinishedGame::decode(std::string_view bytes) {
-    if (vmk::takeNumberIfAny<int>(bytes) != kFormat) return std::nullopt;
+    if (engine::bytes::takeNumberIfAny<int>(bytes) != kFormat) return std::nullopt;
     Ending ending;
-    const auto mode = vmk::takePiece(bytes);
-    const auto name = vmk::takePiece(bytes);
+    const auto mode = engine::bytes::takePiece(bytes);
+    const auto name = engine::bytes::takePiece(bytes);
     // The mode names files: only the modes' own names may do that.
     if (!mode || !name || name->size() > kMaxNameBytes || std::ranges::find(mode::kAll, *mode) == mode::kAll.end()) {
         return std::nullopt;
@@ -51,16 +51,16 @@ std::optional<FinishedGame::Ending> FinishedGame::decode(std::string_view bytes)
     int hasBefore = 0;
     Ending::Before before;
     for (int* field : {&ending.score, &ending.marketValue, &ending.earnings, &hasBefore, &before.games}) {
-        const auto number = vmk::takeNumberIfAny<int>(bytes);
+        const auto number = engine::bytes::takeNumberIfAny<int>(bytes);
         if (!number || !isScore(*number)) return std::nullopt;
         *field = *number;
     }
-    const auto scoresBefore = vmk::takeNumberIfAny<int>(bytes);
+    const auto scoresBefore = engine::bytes::takeNumberIfAny<int>(bytes);
     if (!scoresBefore || hasBefore > 1) return std::nullopt;
     before.scores = *scoresBefore;
     if (hasBefore == 1) ending.before = before;
 
-    const auto board = vmk::takePiece(bytes);
+    const auto board = engine::bytes::takePiece(bytes);
     auto game = board ? SaveGameManager::decode(*board) : std::nullopt;
     if (!game || !bytes.empty() || !SaveGameManager::fitsRules(*game, ending.mode)) return std::nullopt;
     ending.board = std::move(*game);

@@ -5,12 +5,12 @@
 #include <cstdint>
 
 #include "Game/FinishedGame.h"
+#include "engine/core/Bytes.h"
 #include "engine/core/Files.h"
 #include "services/HighscoreManager.h"
 #include "services/Modes.h"
 #include "services/SaveGameManager.h"
 #include "services/SettingsManager.h"
-#include "vmk/LittleEndian.h"
 
 using namespace engine;
 
@@ -32,11 +32,11 @@ struct OldGame {
 /// Its format tag, then each game's mode and its saved game with its ending, each after its length in bytes. Nothing
 /// when any of it is not an ended game of a mode.
 std::vector<OldGame> decodeParked(std::string_view bytes) {
-    if (vmk::takeNumberIfAny<int>(bytes) != kParkedFormat) return {};
+    if (engine::bytes::takeNumberIfAny<int>(bytes) != kParkedFormat) return {};
     std::vector<OldGame> games;
     while (!bytes.empty()) {
-        const auto mode = vmk::takePiece(bytes);
-        const auto game = vmk::takePiece(bytes);
+        const auto mode = engine::bytes::takePiece(bytes);
+        const auto game = engine::bytes::takePiece(bytes);
         if (!mode || !game || std::ranges::find(mode::kAll, *mode) == mode::kAll.end()) return {};
         std::optional<SaveGameManager::OldEnding> ending;
         auto board = SaveGameManager::decode(*game, &ending);

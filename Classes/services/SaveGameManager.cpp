@@ -4,10 +4,10 @@
 #include <bit>
 
 #include "Game/GameStategy.h"
+#include "engine/core/Bytes.h"
 #include "engine/core/Files.h"
 #include "services/Modes.h"
 #include "services/Saturate.h"
-#include "vmk/LittleEndian.h"
 
 using namespace engine;
 
@@ -63,7 +63,7 @@ auto headerFields(State& state, Integer& wholeNonProfitValue) {
 std::vector<int> takeIntegers(std::string_view& bytes, double count) {
     std::vector<int> integers;
     for (int left = saturatingCast(count); left > 0 && bytes.size() >= sizeof(int); --left) {
-        integers.push_back(vmk::takeNumber<int>(bytes));
+        integers.push_back(engine::bytes::takeNumber<int>(bytes));
     }
     return integers;
 }
@@ -110,20 +110,21 @@ bool SaveGameManager::isOnDisk(const std::string& mode) const { return files::is
 
 std::string SaveGameManager::encode(const GameState& state) {
     std::string bytes;
-    vmk::appendNumber(bytes, kFormatTag);
+    engine::bytes::appendNumber(bytes, kFormatTag);
     const int wholeNonProfitValue = saturatingCast(state.nonProfitValue);
-    for (const int* field : headerFields(state, wholeNonProfitValue)) vmk::appendNumber(bytes, *field);
+    for (const int* field : headerFields(state, wholeNonProfitValue)) engine::bytes::appendNumber(bytes, *field);
     // A reserved zero, the token kept aside, one above its value so that 0 is none, and two flags.
     for (const int integer : {0, saturatingAdd(state.delayedValue, 1), state.delayedType,
                               state.competitorsFree ? kYes : 0, state.bankrupt ? kYes : 0}) {
-        vmk::appendNumber(bytes, integer);
+        engine::bytes::appendNumber(bytes, integer);
     }
     bytes.resize(kFractionsBytes);
-    vmk::appendNumber(bytes, std::bit_cast<int>(state.lawsuitPressure));
-    vmk::appendNumber(bytes, std::bit_cast<int>(state.nonProfitValue - static_cast<float>(wholeNonProfitValue)));
+    engine::bytes::appendNumber(bytes, std::bit_cast<int>(state.lawsuitPressure));
+    engine::bytes::appendNumber(bytes,
+                                std::bit_cast<int>(state.nonProfitValue - static_cast<float>(wholeNonProfitValue)));
 
-    for (const int integer : state.cells) vmk::appendNumber(bytes, integer);
-    for (const int integer : state.stoneQueue) vmk::appendNumber(bytes, integer);
+    for (const int integer : state.cells) engine::bytes::appendNumber(bytes, integer);
+    for (const int integer : state.stoneQueue) engine::bytes::appendNumber(bytes, integer);
     return bytes;
 }
 
@@ -133,23 +134,24 @@ std::optional<GameState> SaveGameManager::decode(std::string_view bytes, std::op
     GameState state;
     auto header = bytes.substr(sizeof kFormatTag);
     int wholeNonProfitValue = 0;
-    for (int* field : headerFields(state, wholeNonProfitValue)) *field = vmk::takeNumber<int>(header);
+    for (int* field : headerFields(state, wholeNonProfitValue)) *field = engine::bytes::takeNumber<int>(header);
     state.nonProfitValue = static_cast<float>(wholeNonProfitValue);
-    if (vmk::takeNumber<int>(header) == kEndingTag) {
+    if (engine::bytes::takeNumber<int>(header) == kEndingTag) {
         if (!oldEnding) return std::nullopt;
         auto& ending = oldEnding->emplace();
-        for (int& field : ending) field = vmk::takeNumber<int>(header);
+        for (int& field : ending) field = engine::bytes::takeNumber<int>(header);
     } else {
-        state.delayedValue = saturatingAdd(vmk::takeNumber<int>(header), -1);
-        state.delayedType = vmk::takeNumber<int>(header);
-        state.competitorsFree = vmk::takeNumber<int>(header) == kYes;
-        state.bankrupt = vmk::takeNumber<int>(header) == kYes;
+        state.delayedValue = saturatingAdd(engine::bytes::takeNumber<int>(header), -1);
+        state.delayedType = engine::bytes::takeNumber<int>(header);
+        state.competitorsFree = engine::bytes::takeNumber<int>(header) == kYes;
+        state.bankrupt = engine::bytes::takeNumber<int>(header) == kYes;
     }
 
     auto fractions = bytes.substr(kFractionsBytes);
-    state.lawsuitPressure = std::bit_cast<float>(vmk::takeNumber<int>(fractions));
+    state.lawsuitPressure = std::bit_cast<float>(engine::bytes::takeNumber<int>(fractions));
     // Only a fraction is one, and a file from before held none.
-    if (const float fraction = std::bit_cast<float>(vmk::takeNumber<int>(fractions)); fraction >= 0 && fraction < 1) {
+    if (const float fraction = std::bit_cast<float>(engine::bytes::takeNumber<int>(fractions));
+        fraction >= 0 && fraction < 1) {
         state.nonProfitValue += fraction;
     }
 

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "vmk/LittleEndian.h"
+#include "engine/core/Bytes.h"
 
 namespace vmk {
+
+using engine::bytes::appendNumber;
+using engine::bytes::takeNumber;
 namespace {
 
 constexpr std::size_t kNameBytes = sizeof(LeaderBoard::Entry::name);

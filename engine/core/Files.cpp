@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Bytes.h"
 #include "engine/core/Log.h"
 
 namespace engine::files {
@@ -43,11 +44,11 @@ Journal committed;
 /// them from the journal.
 std::set<std::string> unapplied;
 
-constexpr std::uint32_t kJournalFormat = 1;
+constexpr int kJournalFormat = 1;
 /// Each store takes a few kB; a journal longer than this is none of ours.
 constexpr std::size_t kMaxJournalBytes = 16 * 1024 * 1024;
-constexpr std::uint32_t kRemoved = 0;
-constexpr std::uint32_t kBytes = 1;
+constexpr int kRemoved = 0;
+constexpr int kBytes = 1;
 
 auto findWaiting(const std::string& path) { return std::ranges::find(waiting, path, &Change::path); }
 
@@ -237,42 +238,16 @@ bool syncFile(const std::string& path) {
     return file.get() < 0 || ::fsync(file.get()) == 0;
 }
 
-void appendNumber(std::string& bytes, std::uint32_t number) {
-    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((number >> shift) & 0xFFU);
-}
-
-std::optional<std::uint32_t> takeNumber(std::string_view& bytes) {
-    if (bytes.size() < 4) return std::nullopt;
-    std::uint32_t number = 0;
-    for (int i = 3; i >= 0; --i)
-        number = (number << 8U) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
-    bytes.remove_prefix(4);
-    return number;
-}
-
-std::optional<std::string_view> takePiece(std::string_view& bytes) {
-    const auto size = takeNumber(bytes);
-    if (!size || *size > bytes.size()) return std::nullopt;
-    const auto piece = bytes.substr(0, *size);
-    bytes.remove_prefix(*size);
-    return piece;
-}
-
-void appendPiece(std::string& bytes, std::string_view piece) {
-    appendNumber(bytes, static_cast<std::uint32_t>(piece.size()));
-    bytes += piece;
-}
-
 /// Its format, then for each file its name in the writable folder, whether it is there and its bytes.
 std::string encodeJournal(const Journal& files) {
-    std::string bytes;
-    appendNumber(bytes, kJournalFormat);
+    std::string journal;
+    bytes::appendNumber(journal, kJournalFormat);
     for (const auto& [path, content] : files) {
-        appendPiece(bytes, fs::path(path).filename().string());
-        appendNumber(bytes, content ? kBytes : kRemoved);
-        appendPiece(bytes, content.value_or(""));
+        bytes::appendPiece(journal, fs::path(path).filename().string());
+        bytes::appendNumber(journal, content ? kBytes : kRemoved);
+        bytes::appendPiece(journal, content.value_or(""));
     }
-    return bytes;
+    return journal;
 }
 
 /// A name that stays in the writable folder: no folder, no link out of it, nothing hidden.
@@ -294,13 +269,13 @@ std::optional<Journal> readJournal() {
 
 } // namespace
 
-std::optional<Journal> decodeJournal(std::string_view bytes) {
-    if (takeNumber(bytes) != kJournalFormat) return std::nullopt;
+std::optional<Journal> decodeJournal(std::string_view journal) {
+    if (bytes::takeNumberIfAny<int>(journal) != kJournalFormat) return std::nullopt;
     Journal files;
-    while (!bytes.empty()) {
-        const auto name = takePiece(bytes);
-        const auto kind = takeNumber(bytes);
-        const auto content = takePiece(bytes);
+    while (!journal.empty()) {
+        const auto name = bytes::takePiece(journal);
+        const auto kind = bytes::takeNumberIfAny<int>(journal);
+        const auto content = bytes::takePiece(journal);
         if (!name || !kind || !content || !isPlainName(*name) || (*kind != kBytes && *kind != kRemoved)) {
             return std::nullopt;
         }

@@ -89,7 +89,7 @@ void finish();
 inline constexpr auto kJournalName = "writes.journal";
 using Journal = std::map<std::string, std::optional<std::string>>;
 /// Nothing unless `bytes` are a whole journal of plain names.
-std::optional<Journal> decodeJournal(std::string_view bytes);
+std::optional<Journal> decodeJournal(std::string_view journal);
 
 /// The names of the regular files in the writable folder that begin with `prefix`, sorted. Nothing when the folder
 /// cannot be read.

@@ -10,6 +10,7 @@
 #include "Game/ContactList.h"
 #include "Game/GameField.h"
 #include "Game/GameStatistics.h"
+#include "engine/core/Bytes.h"
 #include "engine/core/Preferences.h"
 #include "engine/scene/Events.h"
 #include "services/EventNames.h"
@@ -21,7 +22,6 @@
 #include "tests/services/StoredFiles.h"
 #include "tests/support/GameScreen.h"
 #include "ui/OverlayManager.h"
-#include "vmk/LittleEndian.h"
 
 using namespace engine;
 
@@ -99,7 +99,7 @@ protected:
     template <class Number>
     static void overwrite(std::string& bytes, std::size_t at, Number number) {
         std::string part;
-        vmk::appendNumber(part, number);
+        engine::bytes::appendNumber(part, number);
         bytes.replace(at, part.size(), part);
     }
 

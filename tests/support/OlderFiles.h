@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "Game/GameState.h"
+#include "engine/core/Bytes.h"
 #include "services/SaveGameManager.h"
-#include "vmk/LittleEndian.h"
 
 /// What the build before the games' own files left for a finished game whose records waited: the game marked as ended
 /// in its mode's saved game, and the parked games' file.
@@ -20,18 +20,18 @@ inline constexpr int kUnknownScores = -2'147'483'647 - 1;
 inline std::string markedGame(const GameState& game, const SaveGameManager::OldEnding& ending) {
     std::string bytes = SaveGameManager::encode(game);
     std::string mark;
-    vmk::appendNumber(mark, 0x21444E45);
-    for (const int number : ending) vmk::appendNumber(mark, number);
+    engine::bytes::appendNumber(mark, 0x21444E45);
+    for (const int number : ending) engine::bytes::appendNumber(mark, number);
     return bytes.replace(23 * sizeof(int), mark.size(), mark);
 }
 
 /// The parked games, each with its mode.
 inline std::string parked(const std::vector<std::pair<std::string, std::string>>& games) {
     std::string bytes;
-    vmk::appendNumber(bytes, 1);
+    engine::bytes::appendNumber(bytes, 1);
     for (const auto& [mode, marked] : games) {
-        vmk::appendPiece(bytes, mode);
-        vmk::appendPiece(bytes, marked);
+        engine::bytes::appendPiece(bytes, mode);
+        engine::bytes::appendPiece(bytes, marked);
     }
     return bytes;
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-/// The numbers of binary files, which are little-endian.
-namespace vmk {
+/// The numbers and pieces of binary files, whose numbers are little-endian.
+namespace engine::bytes {
 
 static_assert(std::endian::native == std::endian::little, "numbers are copied as they lie in memory");
 
@@ -50,4 +50,4 @@ std::optional<Number> takeNumberIfAny(std::string_view& bytes) {
     return takeNumber<Number>(bytes);
 }
 
-} // namespace vmk
+} // namespace engine::bytes
