@@ -35,8 +35,6 @@ public:
     /// The removed tokens also count towards their achievements.
     void increaseValue(const std::string& key, int delta);
 
-    /// Whether the file holds every value: not while a change waits, nor while the file is held.
-    bool isOnDisk() const { return store.isOnDisk(); }
     /// Whether the values are the player's, rather than zeros in the place of values that could not be read.
     bool knowsValues() const { return !store.isHeld(); }
 

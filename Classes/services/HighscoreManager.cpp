@@ -156,4 +156,3 @@ bool HighscoreManager::saveScoresForMode(const std::string& mode) {
     return files::isBatched() || !files::isBehind(pathFor(mode));
 }
 
-bool HighscoreManager::isOnDisk(const std::string& mode) const { return files::isOnDisk(pathFor(mode)); }

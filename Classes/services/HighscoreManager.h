@@ -52,8 +52,6 @@ public:
     /// Reads the best values of a mode that has none yet.
     void loadElementScores(const std::string& mode);
     bool saveScoresForMode(const std::string& mode);
-    /// Whether the mode's file holds its rows: not while a change could not be written, nor while the file is held.
-    bool isOnDisk(const std::string& mode) const;
 
 private:
     HighscoreManager();

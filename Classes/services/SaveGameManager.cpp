@@ -106,8 +106,6 @@ void SaveGameManager::removeCurrentState(const std::string& mode) const {
 
 bool SaveGameManager::isHeld(const std::string& mode) const { return files::isHeld(pathFor(mode)); }
 
-bool SaveGameManager::isOnDisk(const std::string& mode) const { return files::isOnDisk(pathFor(mode)); }
-
 std::string SaveGameManager::encode(const GameState& state) {
     std::string bytes;
     engine::bytes::appendNumber(bytes, kFormatTag);

@@ -30,8 +30,6 @@ public:
     void removeCurrentState(const std::string& mode) const;
     /// Whether the mode's file is there but could not be read.
     bool isHeld(const std::string& mode) const;
-    /// Whether the disk holds the mode's game as it was last saved.
-    bool isOnDisk(const std::string& mode) const;
     static std::string pathFor(const std::string& mode);
 
     /// The bytes of a saved-game file.

@@ -79,6 +79,5 @@ std::string Preferences::text() const {
     return printer.CStr();
 }
 
-bool Preferences::isOnDisk() const { return !_changed && files::isOnDisk(_path); }
 
 } // namespace engine

@@ -33,8 +33,6 @@ public:
     /// Whether the file is there but could not be read, so that the values stand in for the player's until the next
     /// launch, and are not written.
     bool isHeld() const { return files::isHeld(_path); }
-    /// Whether the file holds every value: not while a change waits, nor while the file is held.
-    bool isOnDisk() const;
 
 private:
     std::string text() const;
