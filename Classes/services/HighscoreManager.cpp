@@ -155,4 +155,3 @@ bool HighscoreManager::saveScoresForMode(const std::string& mode) {
     // A batch writes it as it closes.
     return files::isBatched() || !files::isBehind(pathFor(mode));
 }
-

@@ -79,5 +79,4 @@ std::string Preferences::text() const {
     return printer.CStr();
 }
 
-
 } // namespace engine
