@@ -191,8 +191,16 @@ private:
     void startUndoHere();
     bool hasContact(Operation operation) const;
     void showContactMessage(ContactMessage kind, int value);
-    bool isUnlockConditionMet(const Contact& contact) const;
-    void checkContactsUnlocks();
+    /// What the unlocks count from: the game as it stands, or as its sale will leave it.
+    struct Standing {
+        int score;
+        int money;
+        /// Earned and not yet in the statistics.
+        int earnings = 0;
+    };
+    Standing standing() const { return {score, money}; }
+    bool isUnlockConditionMet(const Contact& contact, const Standing& standing) const;
+    void checkContactsUnlocks(const Standing& standing);
     static void unlockContactWithID(int id);
 
     // SceneGameSaving.cpp
@@ -263,8 +271,6 @@ private:
     bool followsMove = false;
     /// The game's file among the games that wait to be recorded, from its sale on.
     int endingNumber = 0;
-    /// While the sale is decided, what it adds to the money earned in all games once it is recorded.
-    int unrecordedEarnings = 0;
 
     const GameStategy* strategy = nullptr;
     TokenDefine nextToken;

@@ -170,28 +170,28 @@ void SceneGame::showContactMessage(ContactMessage kind, int value) {
     }
 }
 
-bool SceneGame::isUnlockConditionMet(const Contact& contact) const {
+bool SceneGame::isUnlockConditionMet(const Contact& contact, const Standing& standing) const {
     const Contact::UnlockCondition& condition = contact.unlockCondition;
     if (!condition.isComplete()) return false;
 
     const auto& params = condition.params;
     switch (condition.type) {
-        case UnlockKind::Score: return score >= params[1];
+        case UnlockKind::Score: return standing.score >= params[1];
         case UnlockKind::MarketValue: return marketValue >= params[0];
         case UnlockKind::MoneyTotal:
-            return saturatingAdd(statisticValue(statistic::kMoneyTotal), unrecordedEarnings) >= params[0];
+            return saturatingAdd(statisticValue(statistic::kMoneyTotal), standing.earnings) >= params[0];
         case UnlockKind::TokensOnBoard: return gameField->count(params[1], params[0]) >= params[3];
         case UnlockKind::TokensRemoved: return hasRemoved(static_cast<TokenType>(params[0]), params[1]);
-        case UnlockKind::Money: return money >= params[0];
+        case UnlockKind::Money: return standing.money >= params[0];
         case UnlockKind::UpgradeUses:
             return statisticValue(statistic::kUpgradeUses) >= Contact::UnlockCondition::kUpgradeUses;
     }
     return false;
 }
 
-void SceneGame::checkContactsUnlocks() {
+void SceneGame::checkContactsUnlocks(const Standing& standing) {
     for (const Contact* contact : contactsToUnlock) {
-        if (isUnlockConditionMet(*contact)) unlockContactWithID(contact->getID());
+        if (isUnlockConditionMet(*contact, standing)) unlockContactWithID(contact->getID());
     }
     std::erase_if(contactsToUnlock, [](const Contact* contact) { return contact->isUnlocked(); });
 

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <utility>
 
 #include "Game/FinishedGame.h"
 #include "Game/GameOverView.h"
@@ -135,13 +134,7 @@ void SceneGame::decideSale() {
         earned = saturatingAdd(earned, earnings(soldFor, amount));
     }
     // So is what it unlocks, which is written with it.
-    const int scoreShown = std::exchange(score, soldFor);
-    const int moneyShown = std::exchange(money, moneyAfter);
-    unrecordedEarnings = earned;
-    checkContactsUnlocks();
-    score = scoreShown;
-    money = moneyShown;
-    unrecordedEarnings = 0;
+    checkContactsUnlocks({.score = soldFor, .money = moneyAfter, .earnings = earned});
 
     endingNumber = FinishedGame::begin({.mode = getGameModeString(),
                                         .board = finalState,

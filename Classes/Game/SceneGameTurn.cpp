@@ -51,7 +51,7 @@ void SceneGame::addPoints(float amount) {
         if (!ending) {
             GameStatistics::getInstance().increaseValue(statistic::kMoneyTotal, earnings(score, amount));
         }
-        checkContactsUnlocks();
+        checkContactsUnlocks(standing());
     }
 
     if (!bankrupt) {
